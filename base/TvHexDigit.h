@@ -11,3 +11,8 @@ constexpr int TvHexDigit(char32_t c) {
         return static_cast<int>(c - 'a') + 10;
     return -1;
 }
+
+// The ASCII decimal digits, whatever the locale says.
+constexpr bool TvIsDigit(char c) {
+    return c >= '0' && c <= '9';
+}

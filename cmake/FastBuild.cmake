@@ -48,6 +48,8 @@ option(QTR_UNITY "Compile the libraries in batches of units" ON)
 function(qtr_unity target)
   if(QTR_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # gcc takes a unit's anonymous namespace for a header's once the unit is included into a batch.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
 endfunction()
 

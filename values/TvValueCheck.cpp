@@ -20,9 +20,6 @@ std::string_view Trim(std::string_view t) {
     return t;
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 bool IsHex(char c) {
     return TvHexDigit(c) >= 0;
@@ -40,7 +37,7 @@ bool Whole(std::string_view t, long double min, long double max) {
         return false;
     long double v = 0;
     for (char c : t) {
-        if (!IsDigit(c))
+        if (!TvIsDigit(c))
             return false;
         v = v * 10 + (c - '0');
     }
@@ -66,7 +63,7 @@ bool Dotted(std::string_view t, char separator, std::uint64_t max, size_t count)
             return false;
         std::uint64_t v = 0;
         for (char c : p) {
-            if (!IsDigit(c))
+            if (!TvIsDigit(c))
                 return false;
             v = v * 10 + static_cast<std::uint64_t>(c - '0');
         }
@@ -98,7 +95,7 @@ bool DateAndTime(std::string_view t) {
     std::vector<char> seps;
     long v = -1;
     for (char c : t) {
-        if (IsDigit(c)) {
+        if (TvIsDigit(c)) {
             v = (v < 0 ? 0 : v) * 10 + (c - '0');
             if (v > 65535)
                 return false;
@@ -141,10 +138,10 @@ bool DateAndTime(std::string_view t) {
 bool Digits(std::string_view t, size_t& from, std::uint64_t& value, size_t width = 0) {
     const size_t start = from;
     value = 0;
-    while (from < t.size() && IsDigit(t[from]) && from - start < 10)
+    while (from < t.size() && TvIsDigit(t[from]) && from - start < 10)
         value = value * 10 + static_cast<std::uint64_t>(t[from++] - '0');
     const size_t n = from - start;
-    return n > 0 && (width == 0 || n == width) && !(from < t.size() && IsDigit(t[from]));
+    return n > 0 && (width == 0 || n == width) && !(from < t.size() && TvIsDigit(t[from]));
 }
 
 bool Literal(std::string_view t, size_t& from, std::string_view word) {

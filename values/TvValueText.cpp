@@ -15,9 +15,6 @@ namespace {
 bool IsBlank(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Any other character than a hex digit counts as 0: the reading is total.
 int Nibble(char c) {
@@ -28,12 +25,12 @@ int Nibble(char c) {
 // Reads the next sub-identifier of a dotted OID from `pos`; false at the end. Values past 2^32 are held at
 // 2^32, which no valid OID reaches.
 bool NextSubId(std::string_view text, size_t& pos, std::uint64_t& out) {
-    while (pos < text.size() && !IsDigit(text[pos]))
+    while (pos < text.size() && !TvIsDigit(text[pos]))
         ++pos;
     if (pos == text.size())
         return false;
     std::uint64_t n = 0;
-    for (; pos < text.size() && IsDigit(text[pos]); ++pos)
+    for (; pos < text.size() && TvIsDigit(text[pos]); ++pos)
         n = std::min<std::uint64_t>(n * 10 + static_cast<unsigned>(text[pos] - '0'), 0x100000000ull);
     out = n;
     return true;
@@ -100,7 +97,7 @@ std::int32_t TvValueText::Atol(std::string_view text) {
         ++i;
     }
     std::uint32_t v = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i)
+    for (; i < text.size() && TvIsDigit(text[i]); ++i)
         v = v * 10u + static_cast<std::uint32_t>(text[i] - '0');
     if (negative)
         v = 0u - v;
@@ -117,7 +114,7 @@ std::uint64_t TvValueText::AtoU64(std::string_view text) {
         ++i;
     }
     std::uint64_t v = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i)
+    for (; i < text.size() && TvIsDigit(text[i]); ++i)
         v = v * 10u + static_cast<std::uint64_t>(text[i] - '0');
     return negative ? 0u - v : v;
 }
@@ -138,7 +135,7 @@ std::optional<std::int32_t> TvValueText::StrictInteger(std::string_view text) {
         return std::nullopt;
     std::int64_t v = 0;
     for (size_t i = b; i < e; ++i) {
-        if (!IsDigit(text[i]))
+        if (!TvIsDigit(text[i]))
             return std::nullopt;
         v = v * 10 + (text[i] - '0');
         if (v > 2147483648LL)
@@ -301,7 +298,7 @@ std::vector<std::uint32_t> TvValueText::TextToOid(std::string_view text) {
     if (s.empty())
         return ids;
     // Plain dotted digits, as every OID from an agent is, in one pass (as Atol reads them).
-    if (std::all_of(s.begin(), s.end(), [](char c) { return IsDigit(c) || c == '.'; })) {
+    if (std::all_of(s.begin(), s.end(), [](char c) { return TvIsDigit(c) || c == '.'; })) {
         std::uint32_t n = 0;
         for (char c : s) {
             if (c == '.') {
@@ -328,7 +325,7 @@ std::vector<std::uint32_t> TvValueText::TextToOid(std::string_view text) {
 bool TvValueText::OidInRange(std::string_view text) {
     for (size_t pos = 0; pos < text.size();) {
         size_t end = pos;
-        while (end < text.size() && IsDigit(text[end]))
+        while (end < text.size() && TvIsDigit(text[end]))
             ++end;
         if (end - pos >= 10) {
             size_t at = pos;

@@ -13,19 +13,11 @@
 #include "catalog/TvCatalogListing.h"
 #include "catalog/TvDisruptiveWrites.h"
 #include "catalog/TvSecretVars.h"
+#include "support/ReadLines.h"
 #include "support/TestPaths.h"
 #include "values/TvOptionList.h"
 
 namespace {
-
-std::vector<std::string> ReadLines(const std::string& path) {
-    std::ifstream in(path);
-    EXPECT_TRUE(in) << "cannot open " << path;
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);)
-        lines.push_back(l);
-    return lines;
-}
 
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;

@@ -9,6 +9,7 @@
 #include "catalog/TvCatalog.h"
 #include "catalog/TvMenuTree.h"
 #include "profile/SiblingCommandLine.h"
+#include "support/ReadLines.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -62,15 +63,6 @@ std::vector<std::string> Listing() {
         lines.push_back(depth + "\t\"" + caption + "\"\t" + n.Name + '\t' + KindText(n.Kind) + '\t' + flags +
                         '\t' + n.Target);
     });
-    return lines;
-}
-
-std::vector<std::string> ReadLines(const std::string& path) {
-    std::ifstream in(path);
-    EXPECT_TRUE(in) << "cannot open " << path;
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);)
-        lines.push_back(l);
     return lines;
 }
 

@@ -9,6 +9,7 @@
 #include "snmp/TvSNMPEngine.h"
 #include "snmp/TvSNMPRequest.h"
 #include "support/AsyncWalk.h"
+#include "support/CoreSession.h"
 #include "support/RogueAgent.h"
 #include "support/SimSwitch.h"
 #include "support/SnmpdAgent.h"
@@ -24,18 +25,6 @@
 #include <sstream>
 
 namespace {
-
-void EnsureSession() {
-    static int argc = 1;
-    static char name[] = "test_snmp";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv); // lives until the process ends, like the application's
-    static QTemporaryDir dir;
-    if (!TvSNMPEngine::Instance())
-        InitSNMPSession(dir.path().toStdString());
-    gSnmpEventProcessor.Start();
-}
 
 struct Walk {
     int Code = 0;
@@ -120,7 +109,7 @@ constexpr TvSNMPVarDef kRogueRows[] = {
 };
 
 TEST(BulkWalk, SameRowsAsGetNextOnTheSimulatedSwitch) {
-    EnsureSession();
+    EnsureCoreSession();
     SimSwitch sim;
     ASSERT_TRUE(sim.Start()) << sim.Error();
     for (const int version : {1, 3}) {
@@ -146,7 +135,7 @@ TEST(BulkWalk, SameRowsAsGetNextOnTheSimulatedSwitch) {
 }
 
 TEST(BulkWalk, SameRowsAsGetNextOnSnmpd) {
-    EnsureSession();
+    EnsureCoreSession();
     SnmpdAgent snmpd;
     ASSERT_TRUE(snmpd.Start()) << snmpd.Error();
     UseAgent(snmpd.Port(), "public");
@@ -170,7 +159,7 @@ TEST(BulkWalk, SameRowsAsGetNextOnSnmpd) {
 // An agent that answers GETBULK with an error, tooBig or rows going backwards: the walk falls back (or
 // asks for fewer rows) and shows the rows of the GET-NEXT walk, without an error.
 TEST(BulkWalk, AgentsThatAnswerGetBulkWrongly) {
-    EnsureSession();
+    EnsureCoreSession();
     for (const char* mode : {"honest", "nobulk", "toobig", "badbulk"}) {
         RogueAgent rogue;
         ASSERT_TRUE(rogue.Start(mode, {"--log"})) << rogue.Error();
@@ -197,7 +186,7 @@ TEST(BulkWalk, AgentsThatAnswerGetBulkWrongly) {
 // all. A walk begun again on the same request, or a request let go, with rows still on their way, is
 // unharmed.
 TEST(BulkWalk, ReadAheadStaysWithinTheRowLimit) {
-    EnsureSession();
+    EnsureCoreSession();
     RogueAgent rogue;
     ASSERT_TRUE(rogue.Start("endless", {"--log"})) << rogue.Error();
     UseAgent(rogue.Port(), "public");

@@ -4,6 +4,7 @@
 #include "snmp/SnmpEventProcessor.h"
 #include "snmp/TvBootCounter.h"
 #include "snmp/TvSNMPEngine.h"
+#include "support/CoreSession.h"
 #include "support/SnmpdAgent.h"
 
 #include <gtest/gtest.h>
@@ -30,21 +31,6 @@ const std::string kSysDescr = "1.3.6.1.2.1.1.1.0";
 const std::string kSysObjectId = "1.3.6.1.2.1.1.2.0";
 const std::string kSysUpTime = "1.3.6.1.2.1.1.3.0";
 const std::string kSysContact = "1.3.6.1.2.1.1.4.0";
-
-// The session is process-wide: opened once, with its boots counter in a folder of the test's own.
-void EnsureSession() {
-    static QTemporaryDir dir;
-    if (!TvSNMPEngine::Instance())
-        InitSNMPSession(dir.path().toStdString());
-}
-
-QCoreApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_snmp";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 // A UDP socket that counts what it receives and never answers.
 class SilentAgent {
@@ -84,7 +70,7 @@ protected:
     static void TearDownTestSuite() { agent_.reset(); }
     void SetUp() override {
         ASSERT_TRUE(agent_) << "no agent";
-        EnsureSession();
+        EnsureSnmpSession();
     }
 
     static TvSNMPTarget Community(int version, const std::string& read,
@@ -428,7 +414,7 @@ TEST_F(EngineTest, AgentRestartWithNewEngineIdIsDiscoveredAgain) {
 class AsyncEngineTest : public EngineTest {
 protected:
     void SetUp() override {
-        App();
+        EnsureCoreApplication();
         EngineTest::SetUp();
         gSnmpEventProcessor.Start(); // the session may predate the application object
     }
@@ -575,7 +561,7 @@ TEST_F(AsyncEngineTest, ShutdownEndsOutstandingExchangesWithClosing) {
     TvSNMPEngine::Shutdown();
     EXPECT_EQ(status.value_or(0), -8);
     EXPECT_EQ(TvSNMPEngine::Instance(), nullptr);
-    EnsureSession();
+    EnsureSnmpSession();
     TvSNMPReply reply;
     EXPECT_EQ(Get(Community(1, "public"), {kSysDescr}, reply), 0) << "a new session after closing";
 }

@@ -4,6 +4,7 @@
 #include "snmp/TvSNMPEngine.h"
 #include "snmp/TvSNMPRequest.h"
 #include "support/AsyncWalk.h"
+#include "support/CoreSession.h"
 #include "support/PumpUntil.h"
 #include "support/SimSwitch.h"
 #include "support/SnmpdAgent.h"
@@ -21,21 +22,6 @@
 #include <memory>
 
 namespace {
-
-QCoreApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_snmp";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
-void EnsureSession() {
-    App();
-    static QTemporaryDir dir;
-    if (!TvSNMPEngine::Instance())
-        InitSNMPSession(dir.path().toStdString());
-}
 
 void UseAgent(std::uint16_t port, int version, const std::string& read, const std::string& write) {
     gSNMPDevice.Address = "127.0.0.1";
@@ -86,7 +72,8 @@ constexpr TvSNMPVarDef kIfTable[] = {
 class RequestSnmpdTest : public ::testing::TestWithParam<int> {
 protected:
     static void SetUpTestSuite() {
-        EnsureSession();
+        EnsureCoreApplication();
+        EnsureSnmpSession();
         agent_ = std::make_unique<SnmpdAgent>();
         ASSERT_TRUE(agent_->Start()) << agent_->Error();
     }
@@ -249,7 +236,8 @@ TEST(RequestOutOfColumn, Cases) {
 class RequestSimTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        EnsureSession();
+        EnsureCoreApplication();
+        EnsureSnmpSession();
         sim_ = std::make_unique<SimSwitch>();
         ASSERT_TRUE(sim_->Start()) << sim_->Error();
     }
@@ -330,7 +318,8 @@ TEST_F(RequestSimTest, ColumnsEndingAtDifferentRowsReadNotDone) {
 // Reads and writes address the same OIDs as the variable list builds them, for every item type,
 // instance and row index; a table row without an index is written at the column, never at "column.".
 TEST(RequestOids, WritesGoWhereTheListSaysForEveryItemTypeInstanceAndRowIndex) {
-    EnsureSession();
+    EnsureCoreApplication();
+        EnsureSnmpSession();
     SimSwitch sim;
     ASSERT_TRUE(sim.Start({"--log"})) << sim.Error();
     UseAgent(sim.Port(), 1, "rdcomm", "wrtcomm");
@@ -377,7 +366,8 @@ TEST(RequestOids, WritesGoWhereTheListSaysForEveryItemTypeInstanceAndRowIndex) {
 // gave it, blocking or not, with or without an option list: nothing reaches the switch, and the message
 // names the item and the rule but not the text (it may be a key).
 TEST(RequestValueCheck, AValueNotOfItsSyntaxIsRefusedAndNothingIsSent) {
-    EnsureSession();
+    EnsureCoreApplication();
+        EnsureSnmpSession();
     SimSwitch sim;
     ASSERT_TRUE(sim.Start({"--log"})) << sim.Error();
     UseAgent(sim.Port(), 1, "rdcomm", "wrtcomm");

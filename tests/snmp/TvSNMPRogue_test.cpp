@@ -8,6 +8,7 @@
 #include "snmp/SnmpEventProcessor.h"
 #include "snmp/TvSNMPEngine.h"
 #include "snmp/TvSNMPRequest.h"
+#include "support/CoreSession.h"
 #include "support/PumpUntil.h"
 #include "support/RogueAgent.h"
 #include "support/SimSwitch.h"
@@ -22,18 +23,6 @@
 #include <memory>
 
 namespace {
-
-void EnsureSession() {
-    static int argc = 1;
-    static char name[] = "test_snmp";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv); // lives until the process ends, like the application's
-    static QTemporaryDir dir;
-    if (!TvSNMPEngine::Instance())
-        InitSNMPSession(dir.path().toStdString());
-    gSnmpEventProcessor.Start();
-}
 
 const std::string kTable = RogueAgent::kTable;
 
@@ -126,7 +115,7 @@ Outcome Async(const TvSNMPVarList& list) {
 
 class RogueTest : public ::testing::Test {
 protected:
-    void SetUp() override { EnsureSession(); }
+    void SetUp() override { EnsureCoreSession(); }
 
     bool Use(const std::string& mode, const std::vector<std::string>& options = {}, int version = 1) {
         if (!agent_.Start(mode, options)) {
@@ -363,7 +352,7 @@ TEST_F(RogueTest, UndefinedErrorStatusFailsAWrite) {
 // An SNMPv3 agent that restarted with a new engine ID answers with a report; the request learns the
 // new ID and sends again at once, so it succeeds without a retry.
 TEST(RogueV3, ReportAfterRestartIsAnsweredAtOnce) {
-    EnsureSession();
+    EnsureCoreSession();
     SimSwitch sim;
     ASSERT_TRUE(sim.Start({"--engine-id", "before-restart"})) << sim.Error();
     gSNMPDevice.Address = "127.0.0.1";

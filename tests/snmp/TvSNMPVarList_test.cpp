@@ -346,7 +346,7 @@ TEST(RowIndex, OptionsMapKeysToTheirValues) {
     EXPECT_EQ(list.EncodeKey(0), "2");
 }
 
-const TvSNMPVarDef kSystem[] = {
+const TvSNMPVarDef kMixedAccess[] = {
     {"1.3.6.1.2.1.1.5", "Name", synDisplayString, accReadWrite},
     {"1.3.6.1.2.1.1.3", "Up time", synTimeTicks, accReadOnly},
     {"1.3.6.1.2.1.1.9", "Secret", synDisplayString, accWrite},
@@ -385,7 +385,7 @@ TEST(TvSNMPVarList, BuildsFromATable) {
 }
 
 TEST(TvSNMPVarList, OidsOfReadsAndWrites) {
-    TvSNMPVarList list(kSystem, TvSNMPVarList::itScalars, 0);
+    TvSNMPVarList list(kMixedAccess, TvSNMPVarList::itScalars, 0);
     EXPECT_EQ(list.ReadOid(0), "1.3.6.1.2.1.1.5.0");
     list.Instance = "2";
     EXPECT_EQ(list.ReadOid(0), "1.3.6.1.2.1.1.5.2.0");
@@ -400,7 +400,7 @@ TEST(TvSNMPVarList, OidsOfReadsAndWrites) {
 }
 
 TEST(TvSNMPVarList, AccessPredicates) {
-    TvSNMPVarList list(kSystem, TvSNMPVarList::itScalars, 0);
+    TvSNMPVarList list(kMixedAccess, TvSNMPVarList::itScalars, 0);
     const struct {
         int i;
         bool readable, writable, shown, hidden;
@@ -435,7 +435,7 @@ TEST(TvSNMPVarList, AccessPredicates) {
 }
 
 TEST(TvSNMPVarList, CopiesAreDeepAndKeepTheirInstance) {
-    TvSNMPVarList a(kSystem, TvSNMPVarList::itTable, 1);
+    TvSNMPVarList a(kMixedAccess, TvSNMPVarList::itTable, 1);
     a.Name = "System";
     a.Instance = "7";
     a.Item(0).Value = "sw1";
@@ -461,7 +461,7 @@ TEST(TvSNMPVarList, CopiesAreDeepAndKeepTheirInstance) {
     b = b; // self-assignment keeps everything
     EXPECT_EQ(b.Item(0).Value, "changed");
 
-    a.AddRows(kSystem);
+    a.AddRows(kMixedAccess);
     EXPECT_EQ(a.Count(), 10);
     EXPECT_EQ(a.Item(5).Label, "Name");
     EXPECT_THROW(a.Item(10), std::out_of_range);

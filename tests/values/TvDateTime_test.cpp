@@ -1,16 +1,10 @@
+#include "support/Octets.h"
 #include "values/TvDateTime.h"
 #include "values/TvValueText.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string Octets(std::initializer_list<int> bytes) {
-    std::string s;
-    for (int b : bytes)
-        s += static_cast<char>(b);
-    return s;
-}
 
 TEST(DateAndTime, WireOctetsToTextAndBack) {
     const struct {

@@ -1,5 +1,6 @@
 #include "base/TvException.h"
 #include "catalog/TvFrontPanel.h"
+#include "support/Octets.h"
 #include "values/TvLedOctets.h"
 
 #include <gtest/gtest.h>
@@ -7,13 +8,6 @@
 #include <string>
 
 namespace {
-
-std::string Octets(std::initializer_list<int> bytes) {
-    std::string s;
-    for (int b : bytes)
-        s += static_cast<char>(b);
-    return s;
-}
 
 // A status value of `length` octets: power and console codes, a spare, then every port lit steady with
 // colour code 2 unless a test changes it.

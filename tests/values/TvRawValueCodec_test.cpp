@@ -1,3 +1,4 @@
+#include "support/Octets.h"
 #include "values/TvRawValueCodec.h"
 
 #include "base/ErrorCatalog.h"
@@ -9,13 +10,6 @@
 #include <functional>
 
 namespace {
-
-std::string Octets(std::initializer_list<int> bytes) {
-    std::string out;
-    for (int b : bytes)
-        out += static_cast<char>(b);
-    return out;
-}
 
 // Code of the exception `f` raises, 0 when it returns; catalog errors carry their catalog text.
 int CodeOf(const std::function<void()>& f) {
