@@ -20,7 +20,6 @@ std::string_view Trim(std::string_view t) {
     return t;
 }
 
-
 bool IsHex(char c) {
     return TvHexDigit(c) >= 0;
 }

@@ -319,7 +319,7 @@ TEST_F(RequestSimTest, ColumnsEndingAtDifferentRowsReadNotDone) {
 // instance and row index; a table row without an index is written at the column, never at "column.".
 TEST(RequestOids, WritesGoWhereTheListSaysForEveryItemTypeInstanceAndRowIndex) {
     EnsureCoreApplication();
-        EnsureSnmpSession();
+    EnsureSnmpSession();
     SimSwitch sim;
     ASSERT_TRUE(sim.Start({"--log"})) << sim.Error();
     UseAgent(sim.Port(), 1, "rdcomm", "wrtcomm");
@@ -367,7 +367,7 @@ TEST(RequestOids, WritesGoWhereTheListSaysForEveryItemTypeInstanceAndRowIndex) {
 // names the item and the rule but not the text (it may be a key).
 TEST(RequestValueCheck, AValueNotOfItsSyntaxIsRefusedAndNothingIsSent) {
     EnsureCoreApplication();
-        EnsureSnmpSession();
+    EnsureSnmpSession();
     SimSwitch sim;
     ASSERT_TRUE(sim.Start({"--log"})) << sim.Error();
     UseAgent(sim.Port(), 1, "rdcomm", "wrtcomm");
