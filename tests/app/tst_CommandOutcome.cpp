@@ -2,6 +2,7 @@
 #include "binding/TvSNMPRequest2Leds.h"
 #include "binding/TvStatusPanel.h"
 #include "guibase/TvMessageBox.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/JournalWitness.h"
 #include "support/PumpUntil.h"
@@ -151,5 +152,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCommandOutcome)
+QTR_TEST_MAIN(TestCommandOutcome)
 #include "tst_CommandOutcome.moc"

@@ -4,6 +4,7 @@
 #include "binding/TvRadioGroup.h"
 #include "guibase/TvMessageBox.h"
 #include "profile/CommandLine.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "snmp/TvSNMPRequest.h"
 #include "support/SimSwitch.h"
@@ -456,5 +457,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestConnectDialog)
+QTR_TEST_MAIN(TestConnectDialog)
 #include "tst_ConnectDialog.moc"

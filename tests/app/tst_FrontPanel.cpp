@@ -4,6 +4,7 @@
 #include "binding/TvSNMPRequest2Leds.h"
 #include "binding/TvStatusPanel.h"
 #include "guibase/TvMessageBox.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/LedSwitch.h"
 #include "support/PumpUntil.h"
@@ -305,5 +306,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFrontPanel)
+QTR_TEST_MAIN(TestFrontPanel)
 #include "tst_FrontPanel.moc"

@@ -7,6 +7,7 @@
 #include "binding/TvSNMPRequest2Leds.h"
 #include "guibase/TvMessageBox.h"
 #include "guibase/TvOpenWindows.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "snmp/TvNotificationLog.h"
 #include "snmp/TvSNMPEngine.h"
@@ -140,5 +141,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFrontPanelNotifications)
+QTR_TEST_MAIN(TestFrontPanelNotifications)
 #include "tst_FrontPanelNotifications.moc"

@@ -10,6 +10,7 @@
 #include "guibase/TvMessageBox.h"
 #include "guibase/TvPlainText.h"
 #include "monitors/TIF_Counters.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/PumpUntil.h"
 #include "support/SimSwitch.h"
@@ -281,5 +282,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHostileText)
+QTR_TEST_MAIN(TestHostileText)
 #include "tst_HostileText.moc"

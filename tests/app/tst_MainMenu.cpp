@@ -4,6 +4,7 @@
 #include "app/TvProcessLauncher.h"
 #include "guibase/TvMessageBox.h"
 #include "guibase/TvWindowRegistry.h"
+#include "qtestmain/QtTestMain.h"
 #include "support/TestPaths.h"
 
 #include <QAction>
@@ -25,7 +26,7 @@
 
 namespace {
 
-class ProbeMain : public TfrmMain {
+class MenuProbeMain : public TfrmMain {
 protected:
     void BuildFrontPanel() override {}
     void ReadRmonState() override {}
@@ -111,8 +112,8 @@ class TestMainMenu : public QObject {
     QStringList boxes_;
     bool startResult_ = true;
 
-    std::unique_ptr<ProbeMain> MakeWindow(const std::vector<std::string>& params) {
-        auto w = std::make_unique<ProbeMain>();
+    std::unique_ptr<MenuProbeMain> MakeWindow(const std::vector<std::string>& params) {
+        auto w = std::make_unique<MenuProbeMain>();
         w->SetProgramFile((root_.path() + "/suite/qtr5190mx").toStdString());
         if (!w->FormCreate(params))
             return nullptr;
@@ -153,7 +154,7 @@ private slots:
     // The menu bar holds every entry of the reference in its order, with exact captions, names,
     // separators and hidden entries.
     void menuBarFollowsTheReference() {
-        ProbeMain w;
+        MenuProbeMain w;
         QStringList shape;
         // The Window menu (the open windows) comes before Help, after the management menu.
         QList<QAction*> bar = w.menuBar()->actions();
@@ -197,7 +198,7 @@ private slots:
     // sibling program, or an opener registered for its target. Derived from the tree and the registry,
     // so it stays true as windows land.
     void entriesAreEnabledExactlyWhenTheyCanOpen() {
-        ProbeMain w;
+        MenuProbeMain w;
         int checked = 0;
         TvMenuTree::Walk([&](const TvMenuNode& node, std::span<const TvMenuNode* const>) {
             if (!node.IsLeaf())
@@ -265,7 +266,7 @@ private slots:
             TvWindowRegistry::Find(key) ? *TvWindowRegistry::Find(key) : TvWindowRegistry::Opener{};
         TvWindowRegistry::Unregister(key);
         {
-            ProbeMain w;
+            MenuProbeMain w;
             QVERIFY(!w.findChild<QAction*>(name)->isEnabled());
         }
         QStringList opened;
@@ -537,5 +538,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainMenu)
+QTR_TEST_MAIN(TestMainMenu)
 #include "tst_MainMenu.moc"

@@ -3,6 +3,7 @@
 #include "base/ErrorCatalog.h"
 #include "binding/TvStatusPanel.h"
 #include "guibase/TvMessageBox.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 
 #include <QDir>
@@ -28,7 +29,7 @@ struct Box {
 };
 
 // Records the start-up seams in the order they run, and what the window looked like at that moment.
-class ProbeMain : public TfrmMain {
+class WindowProbeMain : public TfrmMain {
 public:
     QStringList calls;
     QString captionAtFrontPanel;
@@ -79,8 +80,8 @@ class TestMainWindow : public QObject {
     QString StandaloneFolder() const { return root_.path() + "/tarvo_ems/QTR5190MX"; }
     QString SuiteFolder() const { return root_.path() + "/suite"; }
 
-    std::unique_ptr<ProbeMain> MakeWindow(const QString& folder) {
-        auto w = std::make_unique<ProbeMain>();
+    std::unique_ptr<WindowProbeMain> MakeWindow(const QString& folder) {
+        auto w = std::make_unique<WindowProbeMain>();
         w->SetProgramFile((folder + "/qtr5190mx").toStdString());
         return w;
     }
@@ -316,5 +317,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindow)
+QTR_TEST_MAIN(TestMainWindow)
 #include "tst_MainWindow.moc"

@@ -7,6 +7,7 @@
 #include "guibase/TvMessageBox.h"
 #include "guibase/TvOpenWindows.h"
 #include "guibase/TvWindowRegistry.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "snmp/TvSNMPEngine.h"
 #include "support/PumpUntil.h"
@@ -24,7 +25,7 @@
 namespace {
 
 // The main window without its front panel: the test watches the switch's log, not the LEDs.
-class QuietMain : public TfrmMain {
+class CloseQuietMain : public TfrmMain {
 public:
     using TfrmMain::OpenRecipeWindow;
 
@@ -66,7 +67,7 @@ private slots:
     }
     void ClosesItsWindowsAtOnce() {
         QFETCH(QString, target);
-        QuietMain main;
+        CloseQuietMain main;
         main.SetProgramFile((root_.path() + "/suite/qtr5190mx").toStdString());
         QVERIFY(main.FormCreate({"/I127.0.0.1", "/v1", "/Rrdcomm", "/Wwrtcomm"}));
         gSNMPDevice.Port = sim_->Port();
@@ -115,5 +116,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindowClose)
+QTR_TEST_MAIN(TestMainWindowClose)
 #include "tst_MainWindowClose.moc"

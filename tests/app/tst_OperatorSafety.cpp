@@ -14,6 +14,7 @@
 #include "configform/TSNMPEditorPanel.h"
 #include "configform/TSNMPListViewPanel.h"
 #include "guibase/TvMessageBox.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/JournalWitness.h"
 #include "support/PumpUntil.h"
@@ -46,7 +47,7 @@
 
 namespace {
 
-class ProbeMain : public TfrmMain {
+class SafetyProbeMain : public TfrmMain {
 public:
     using TfrmMain::OpenRecipeWindow;
 
@@ -86,7 +87,7 @@ TSNMPEditorPanel* Editor(const TConfigForm& form, int page = 0) {
     return qobject_cast<TSNMPEditorPanel*>(form.Panel(page));
 }
 
-bool FirstReadDone(const TConfigForm& form) {
+bool FirstReadShown(const TConfigForm& form) {
     const TvSNMPRequest2Edits* b = form.Binding(0);
     const TSNMPPanel* panel = form.Panel(0);
     return b && !b->Busy && panel && panel->MessagePanel &&
@@ -102,7 +103,7 @@ class TestOperatorSafety : public QObject {
     std::unique_ptr<SimSwitch> sim_;
     // Every write of these tests is held against what the switch received.
     std::unique_ptr<JournalWitness> witness_;
-    std::unique_ptr<ProbeMain> main_;
+    std::unique_ptr<SafetyProbeMain> main_;
     QStringList boxes_;
     QMessageBox::StandardButton answer_ = QMessageBox::Yes;
 
@@ -124,7 +125,7 @@ class TestOperatorSafety : public QObject {
             (void)QTest::qWaitForWindowActive(&form);
             QElapsedTimer clock;
             clock.start();
-            QVERIFY(PumpUntil([&] { return FirstReadDone(form); }, 60000));
+            QVERIFY(PumpUntil([&] { return FirstReadShown(form); }, 60000));
             qInfo("%s: first read %lld ms", name, clock.elapsed());
             inside(form);
         });
@@ -172,7 +173,7 @@ private slots:
         });
         sim_ = std::make_unique<SimSwitch>();
         QVERIFY2(sim_->Start({"--log"}), sim_->Error().c_str());
-        main_ = std::make_unique<ProbeMain>();
+        main_ = std::make_unique<SafetyProbeMain>();
         main_->SetProgramFile((root_.path() + "/suite/qtr5190mx").toStdString());
         QVERIFY(main_->FormCreate({"/I127.0.0.1", "/v1", "/Rrdcomm", "/Wwrtcomm"}));
     }
@@ -596,5 +597,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOperatorSafety)
+QTR_TEST_MAIN(TestOperatorSafety)
 #include "tst_OperatorSafety.moc"

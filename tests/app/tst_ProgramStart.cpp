@@ -1,4 +1,5 @@
 #include "app/TvSingleInstance.h"
+#include "qtestmain/QtTestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -170,5 +171,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProgramStart)
+QTR_TEST_MAIN(TestProgramStart)
 #include "tst_ProgramStart.moc"

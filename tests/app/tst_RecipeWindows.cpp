@@ -8,6 +8,7 @@
 #include "configform/TMsgPanel.h"
 #include "configform/TSNMPListViewPanel.h"
 #include "guibase/TvMessageBox.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/PumpUntil.h"
 #include "support/RecipeWindowRun.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-class ProbeMain : public TfrmMain {
+class RecipeProbeMain : public TfrmMain {
 public:
     using TfrmMain::OpenRecipeWindow;
     int rmonReads = 0;
@@ -60,7 +61,7 @@ class TestRecipeWindows : public QObject {
 
     QTemporaryDir root_;
     std::unique_ptr<SimSwitch> sim_;
-    std::unique_ptr<ProbeMain> main_;
+    std::unique_ptr<RecipeProbeMain> main_;
     QStringList boxes_;
     QMessageBox::StandardButton answer_ = QMessageBox::Ok;
 
@@ -87,7 +88,7 @@ private slots:
         });
         sim_ = std::make_unique<SimSwitch>();
         QVERIFY2(sim_->Start(), sim_->Error().c_str());
-        main_ = std::make_unique<ProbeMain>();
+        main_ = std::make_unique<RecipeProbeMain>();
         main_->SetProgramFile((root_.path() + "/suite/qtr5190mx").toStdString());
         QVERIFY(main_->FormCreate({"/I127.0.0.1", "/v1", "/Rrdcomm", "/Wwrtcomm"}));
     }
@@ -217,5 +218,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRecipeWindows)
+QTR_TEST_MAIN(TestRecipeWindows)
 #include "tst_RecipeWindows.moc"

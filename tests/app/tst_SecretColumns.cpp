@@ -12,6 +12,7 @@
 #include "configform/TvRecipeWindow.h"
 #include "guibase/TvMessageBox.h"
 #include "guibase/TvTableExport.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/PumpUntil.h"
 #include "support/SimSwitch.h"
@@ -38,7 +39,7 @@
 
 namespace {
 
-class ProbeMain : public TfrmMain {
+class SecretProbeMain : public TfrmMain {
 public:
     using TfrmMain::OpenRecipeWindow;
 
@@ -99,7 +100,7 @@ class TestSecretColumns : public QObject {
 
     QTemporaryDir root_;
     std::unique_ptr<SimSwitch> sim_;
-    std::unique_ptr<ProbeMain> main_;
+    std::unique_ptr<SecretProbeMain> main_;
     QStringList boxes_;
 
     // Opens the window of the menu entry captioned `entry` as the operator does; `inside` runs once its
@@ -148,7 +149,7 @@ private slots:
         out.close();
         sim_ = std::make_unique<SimSwitch>();
         QVERIFY2(sim_->Start({"--log", "--data", out.fileName().toStdString()}), sim_->Error().c_str());
-        main_ = std::make_unique<ProbeMain>();
+        main_ = std::make_unique<SecretProbeMain>();
         main_->SetProgramFile((root_.path() + "/suite/qtr5190mx").toStdString());
         QVERIFY(main_->FormCreate({"/I127.0.0.1", "/v1", "/Rrdcomm", "/Wwrtcomm"}));
     }
@@ -358,5 +359,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSecretColumns)
+QTR_TEST_MAIN(TestSecretColumns)
 #include "tst_SecretColumns.moc"

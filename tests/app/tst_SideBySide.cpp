@@ -14,6 +14,7 @@
 #include "guibase/TvMessageBox.h"
 #include "guibase/TvOpenWindows.h"
 #include "guibase/TvWindowRegistry.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "snmp/TvSNMPEngine.h"
 #include "support/PumpUntil.h"
@@ -269,5 +270,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSideBySide)
+QTR_TEST_MAIN(TestSideBySide)
 #include "tst_SideBySide.moc"

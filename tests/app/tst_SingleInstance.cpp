@@ -1,5 +1,6 @@
 #include "app/TfrmMain.h"
 #include "app/TvSingleInstance.h"
+#include "qtestmain/QtTestMain.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -153,5 +154,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSingleInstance)
+QTR_TEST_MAIN(TestSingleInstance)
 #include "tst_SingleInstance.moc"

@@ -1,6 +1,7 @@
 #include "app/TfrmMain.h"
 #include "binding/TvRadioGroup.h"
 #include "guibase/TvMessageBox.h"
+#include "qtestmain/QtTestMain.h"
 #include "windows/TfrmConfigSNMP.h"
 
 #include <QAction>
@@ -24,7 +25,7 @@
 namespace {
 
 // The main window without its network work: the question flow is what is under test.
-class QuietMain : public TfrmMain {
+class ConfigureQuietMain : public TfrmMain {
 protected:
     void BuildFrontPanel() override {}
     void ReadRmonState() override {}
@@ -48,9 +49,10 @@ class TestSnmpConfigure : public QObject {
 
     // Opens "SNMP Configure" from the menu of a standalone main window started with `params` (SNMPv1 by
     // default); `operate` acts on the dialog while it is shown.
-    std::unique_ptr<QuietMain> RunDialog(const std::function<void(TfrmConfigSNMP&)>& operate,
-                                         const std::vector<std::string>& params = {"/I127.0.0.1", "/v0"}) {
-        auto w = std::make_unique<QuietMain>();
+    std::unique_ptr<ConfigureQuietMain> RunDialog(const std::function<void(TfrmConfigSNMP&)>& operate,
+                                                  const std::vector<std::string>& params = {"/I127.0.0.1",
+                                                                                            "/v0"}) {
+        auto w = std::make_unique<ConfigureQuietMain>();
         w->SetProgramFile((Folder() + "/qtr5190mx").toStdString());
         if (!w->FormCreate(params))
             return nullptr;
@@ -58,7 +60,7 @@ class TestSnmpConfigure : public QObject {
         return Operate(*w, operate) ? std::move(w) : nullptr;
     }
     // Opens the dialog again from the window's menu.
-    bool Operate(QuietMain& w, const std::function<void(TfrmConfigSNMP&)>& operate) {
+    bool Operate(ConfigureQuietMain& w, const std::function<void(TfrmConfigSNMP&)>& operate) {
         bool seen = false;
         QTimer::singleShot(0, this, [&] {
             auto* dialog = qobject_cast<TfrmConfigSNMP*>(QApplication::activeModalWidget());
@@ -187,5 +189,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSnmpConfigure)
+QTR_TEST_MAIN(TestSnmpConfigure)
 #include "tst_SnmpConfigure.moc"

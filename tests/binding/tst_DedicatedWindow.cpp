@@ -4,6 +4,7 @@
 #include "guibase/TvMessageBox.h"
 #include "guibase/TvOpenWindows.h"
 #include "guibase/TvWindowHost.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/PumpUntil.h"
 #include "support/SimSwitch.h"
@@ -218,5 +219,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDedicatedWindow)
+QTR_TEST_MAIN(TestDedicatedWindow)
 #include "tst_DedicatedWindow.moc"

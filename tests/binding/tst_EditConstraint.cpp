@@ -2,6 +2,7 @@
 #include "base/TvException.h"
 #include "binding/TvEditConstraint.h"
 #include "guibase/TvMessageBox.h"
+#include "qtestmain/QtTestMain.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -339,5 +340,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEditConstraint)
+QTR_TEST_MAIN(TestEditConstraint)
 #include "tst_EditConstraint.moc"

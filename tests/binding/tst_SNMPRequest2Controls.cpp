@@ -3,6 +3,7 @@
 #include "binding/TvSNMPRequest2Controls.h"
 #include "binding/TvStatusPanel.h"
 #include "guibase/TvMessageBox.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/PumpUntil.h"
 #include "support/RogueAgent.h"
@@ -413,5 +414,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSNMPRequest2Controls)
+QTR_TEST_MAIN(TestSNMPRequest2Controls)
 #include "tst_SNMPRequest2Controls.moc"

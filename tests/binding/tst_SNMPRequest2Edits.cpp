@@ -6,6 +6,7 @@
 #include "binding/TvSNMPRequest2Edits.h"
 #include "catalog/CatalogOptions.h"
 #include "guibase/TvMessageBox.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/SimSwitch.h"
 #include "support/SimTables.h"
@@ -512,5 +513,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSNMPRequest2Edits)
+QTR_TEST_MAIN(TestSNMPRequest2Edits)
 #include "tst_SNMPRequest2Edits.moc"

@@ -3,6 +3,7 @@
 #include "binding/TvStatusPanel.h"
 #include "catalog/TvFrontPanel.h"
 #include "guibase/TvMessageBox.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/LedSwitch.h"
 #include "support/PumpUntil.h"
@@ -28,7 +29,7 @@ std::string Octets(std::initializer_list<int> bytes) {
     return s;
 }
 
-QRegularExpression StatusLine(const QString& error, const QString& name) {
+QRegularExpression LedStatusLine(const QString& error, const QString& name) {
     const QLocale locale = QLocale::system();
     return QRegularExpression(
         "^Get: " + QRegularExpression::escape(error) + " Request:" + QRegularExpression::escape(name) +
@@ -152,7 +153,7 @@ private slots:
         QCOMPARE(b->Leds()[0].Color, colour);
         QCOMPARE(b->Leds()[0].Blinking, blinking);
         QCOMPARE(b->BlinkTimerActive(), blinking);
-        QVERIFY2(StatusLine("(TvSNMP++) Ok!", " Led Status").match(panel_->text()).hasMatch(),
+        QVERIFY2(LedStatusLine("(TvSNMP++) Ok!", " Led Status").match(panel_->text()).hasMatch(),
                  qPrintable(panel_->text()));
     }
 
@@ -202,7 +203,7 @@ private slots:
         switch_->SetLeds(Octets({0, 2}));
         auto b = MakeBinding(kNoAbsentColour, 1, 2); // octets 1 and 2; the value has no octet 2
         QVERIFY(Read(*b));
-        QVERIFY2(StatusLine(QString::fromLatin1(CatalogText(-519).c_str()), " Led Status")
+        QVERIFY2(LedStatusLine(QString::fromLatin1(CatalogText(-519).c_str()), " Led Status")
                      .match(panel_->text())
                      .hasMatch(),
                  qPrintable(panel_->text()));
@@ -220,7 +221,8 @@ private slots:
         QVERIFY(PumpUntil([&] { return Shape(*b)->Color() == kLedGreen; }));
 
         switch_->Sim().Stop();
-        const QRegularExpression timeout = StatusLine("(SNMPClass) SNMP request timed out!", " Led Status");
+        const QRegularExpression timeout =
+            LedStatusLine("(SNMPClass) SNMP request timed out!", " Led Status");
         QVERIFY(PumpUntil([&] { return timeout.match(panel_->text()).hasMatch(); }));
         QCOMPARE(Shape(*b)->Color(), uint(kLedBlack));
         QVERIFY(b->Polling());
@@ -228,7 +230,7 @@ private slots:
         QVERIFY2(switch_->Sim().Restart(), switch_->Error().c_str());
         switch_->SetLeds(Octets({0, 0x01}));
         QVERIFY(PumpUntil([&] { return Shape(*b)->Color() == kLedOrange; }));
-        QVERIFY(StatusLine("(TvSNMP++) Ok!", " Led Status").match(panel_->text()).hasMatch());
+        QVERIFY(LedStatusLine("(TvSNMP++) Ok!", " Led Status").match(panel_->text()).hasMatch());
         b->Stop();
         QVERIFY(PumpUntil([&] { return b->Request.Outstanding == 0; }));
     }
@@ -265,5 +267,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSNMPRequest2Leds)
+QTR_TEST_MAIN(TestSNMPRequest2Leds)
 #include "tst_SNMPRequest2Leds.moc"

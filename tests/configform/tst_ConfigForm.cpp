@@ -11,6 +11,7 @@
 #include "configform/TSNMPEditorPanel.h"
 #include "configform/TSNMPListViewPanel.h"
 #include "guibase/TvMessageBox.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/JournalWitness.h"
 #include "support/PumpUntil.h"
@@ -542,5 +543,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestConfigForm)
+QTR_TEST_MAIN(TestConfigForm)
 #include "tst_ConfigForm.moc"

@@ -8,6 +8,7 @@
 #include "configform/TSNMPEditorPanel.h"
 #include "configform/TSNMPListViewPanel.h"
 #include "guibase/TvMessageBox.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/SimTables.h"
 #include "support/SlowLink.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr TvSNMPVarDef kSystem[] = {
+constexpr TvSNMPVarDef kPanelSystem[] = {
     {"1.3.6.1.2.1.1.1", "Description", synDisplayString, accReadOnly},
     {"1.3.6.1.2.1.1.4", "Contact", synDisplayString, accReadWrite},
     {"1.3.6.1.2.1.1.5", "Name", synDisplayString, accReadWrite},
@@ -33,7 +34,8 @@ constexpr TvSNMPVarDef kSystem[] = {
     {nullptr},
 };
 
-std::unique_ptr<TvSNMPRequest2Edits> Bind(QWidget* owner, const TvSNMPVarDef* table, int itemType, int keys) {
+std::unique_ptr<TvSNMPRequest2Edits> BindTable(QWidget* owner, const TvSNMPVarDef* table, int itemType,
+                                               int keys) {
     auto b = std::make_unique<TvSNMPRequest2Edits>(owner);
     b->Request.VarList.Assign(TvSNMPVarList(table, itemType, keys));
     return b;
@@ -49,7 +51,7 @@ struct Panel {
 Panel OpenScalar() {
     Panel p;
     p.Form = std::make_unique<TConfigForm>(nullptr);
-    TSNMPEditorPanel* editor = p.Form->AddEditorPanel(Bind(p.Form.get(), kSystem, 0, 0));
+    TSNMPEditorPanel* editor = p.Form->AddEditorPanel(BindTable(p.Form.get(), kPanelSystem, 0, 0));
     p.View = editor;
     p.Write = [editor] {
         qobject_cast<QLineEdit*>(editor->EditsPanel->Row(3).Value)->setText("slow closet");
@@ -63,8 +65,8 @@ Panel OpenScalar() {
 Panel OpenTable() {
     Panel p;
     p.Form = std::make_unique<TConfigForm>(nullptr);
-    TSNMPListViewPanel* table =
-        p.Form->AddListViewPanel(Bind(p.Form.get(), kSimVlanStatic, 2, 1), 3, "createAndGo", 3, "destroy");
+    TSNMPListViewPanel* table = p.Form->AddListViewPanel(BindTable(p.Form.get(), kSimVlanStatic, 2, 1), 3,
+                                                         "createAndGo", 3, "destroy");
     p.View = table;
     p.Write = [table] {
         WindowTest::SelectRow(table->ListViewPanel->ListView, "2");
@@ -154,5 +156,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSlowLinkPanels)
+QTR_TEST_MAIN(TestSlowLinkPanels)
 #include "tst_SlowLinkPanels.moc"

@@ -4,6 +4,7 @@
 #include "configform/TvRecipeWindow.h"
 #include "guibase/TvMessageBox.h"
 #include "guibase/TvTableExport.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/PumpUntil.h"
 #include "support/SimSwitch.h"
@@ -226,5 +227,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTableExport)
+QTR_TEST_MAIN(TestTableExport)
 #include "tst_TableExport.moc"

@@ -1,6 +1,7 @@
 #include "base/TvException.h"
 #include "monitors/TvCounterHistory.h"
 #include "monitors/TvCounterSampler.h"
+#include "qtestmain/QtTestMain.h"
 
 #include <QTest>
 
@@ -203,5 +204,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCounterSampler)
+QTR_TEST_GUILESS_MAIN(TestCounterSampler)
 #include "tst_CounterSampler.moc"

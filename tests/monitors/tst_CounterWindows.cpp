@@ -11,6 +11,7 @@
 #include "monitors/TIF_Counters.h"
 #include "monitors/TTpBridgePortInfo_Table.h"
 #include "monitors/TvCounterClock.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "snmp/TvSNMPRequest.h"
 #include "support/PumpUntil.h"
@@ -759,5 +760,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCounterWindows)
+QTR_TEST_MAIN(TestCounterWindows)
 #include "tst_CounterWindows.moc"

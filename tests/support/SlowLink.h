@@ -66,6 +66,12 @@ struct Case {
     std::function<void()> Write;
 };
 
+// A window the test owns, opened for the scenarios, and its case.
+struct Opened {
+    std::unique_ptr<TvDedicatedWindow> Window;
+    SlowLink::Case Case;
+};
+
 inline bool Settled(SimSwitch& sim, TvDedicatedWindow* window) {
     return PumpUntil([&] { return !window->Waiting(); }) && sim.AwaitMarker();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "base/TvSNMPVarDef.h"
 #include "snmp/SNMPGlobals.h"
+#include "snmp/TvSNMPRequest.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QDialog>
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -27,6 +30,29 @@ inline void UseSimulator(std::uint16_t port) {
     gSNMPSecurity.ReadCommunity = "rdcomm";
     gSNMPSecurity.WriteCommunity = "wrtcomm";
     gSNMPTimeout = 100;
+}
+
+// The agent's count of SET requests (snmpInSetRequests), to show that nothing was written.
+inline const std::string kSnmpInSetRequests = "1.3.6.1.2.1.11.17";
+
+// What the switch holds at `oid` now, read with a request of its own.
+inline std::string ReadSwitch(const std::string& oid, int syntax = synInteger) {
+    TvSNMPRequest r;
+    r.VarList.AddItem(oid, "value", syntax, accReadOnly);
+    r.GetStep(true);
+    return r.VarList.Item(0).Value;
+}
+
+// Puts `value` on the switch at `oid` with a request of its own, to set the scene for a test.
+inline void WriteSwitch(const std::string& oid, int syntax, const std::string& value) {
+    TvSNMPRequest r;
+    r.VarList.AddItem(oid, "value", syntax, accReadWrite);
+    r.VarList.Item(0).Value = value;
+    r.Set();
+}
+
+inline void Choose(QComboBox* combo, const QString& text) {
+    combo->setCurrentIndex(combo->findText(text));
 }
 
 // The variables of the SET requests the agent logged after `from` (its log's length earlier), as "OID" or

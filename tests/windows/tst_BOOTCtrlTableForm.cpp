@@ -1,6 +1,7 @@
 #include "binding/TvSNMPRequest2Edits.h"
 #include "catalog/CatalogIPWindows.h"
 #include "guibase/TvMessageBox.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/JournalWitness.h"
 #include "support/PumpUntil.h"
@@ -271,5 +272,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBOOTCtrlTableForm)
+QTR_TEST_MAIN(TestBOOTCtrlTableForm)
 #include "tst_BOOTCtrlTableForm.moc"

@@ -16,6 +16,7 @@
 #include "guibase/TvWindowHost.h"
 #include "guibase/TvWindowRegistry.h"
 #include "journal/TvJournalReader.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "snmp/TvSNMPEngine.h"
 #include "support/JournalWitness.h"
@@ -52,7 +53,7 @@ namespace {
 
 constexpr const char* kLocation = "1.3.6.1.2.1.1.6.0";
 const QString kVlan = QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.");
-const QString kAcl = QStringLiteral("1.3.6.1.4.1.59371.12.9.6.1.1.");
+const QString kAclColumn = QStringLiteral("1.3.6.1.4.1.59371.12.9.6.1.1.");
 // An unknown value before.
 const QString kUnknown = QStringLiteral("?");
 
@@ -64,7 +65,7 @@ struct Expected {
     QStringList Before; // kUnknown where the window had not read it
 };
 
-class FakeHost : public TvWindowHost {
+class JournalHost : public TvWindowHost {
 public:
     QWidget Window;
     QLabel Status{&Window};
@@ -82,8 +83,8 @@ public:
 
 // Runs a menu entry as the main window does; `inside`, when given, acts in the window it opens (a window
 // of its own, beside the main window), which then closes. A command (no window) runs to its end.
-void RunEntry(const char* name, const std::function<void(QWidget* window)>& inside = {}) {
-    FakeHost host;
+void RunJournalEntry(const char* name, const std::function<void(QWidget* window)>& inside = {}) {
+    JournalHost host;
     const TvMenuNode* entry = TvMenuTree::Find(name);
     QVERIFY2(entry, name);
     const TvWindowRegistry::Opener* open = TvWindowRegistry::Find(entry->Target);
@@ -103,7 +104,7 @@ QLineEdit* Edit(const EditRow& row) {
     return qobject_cast<QLineEdit*>(row.Value);
 }
 
-QString LastLine(const TSNMPPanel* panel) {
+QString LastPanelLine(const TSNMPPanel* panel) {
     return panel->MessagePanel->Memo->toPlainText().section('\n', -1);
 }
 
@@ -236,7 +237,7 @@ class TestChangeJournal : public QObject {
     }
     // A dedicated table window opened from its menu entry: named after the entry.
     Expected DedicatedTableFromTheMenu() {
-        RunEntry("MeterTable1", [](QWidget* window) {
+        RunJournalEntry("MeterTable1", [](QWidget* window) {
             auto* form = qobject_cast<TACLMeterForm*>(window);
             QVERIFY(form);
             TvSNMPRequest2Edits* b = form->Binding();
@@ -248,16 +249,16 @@ class TestChangeJournal : public QObject {
             QVERIFY(PumpUntil([b] { return !b->Busy; }));
         });
         return {"ACL Meter Table",
-                {kAcl + "3.2.5", kAcl + "4.2.5"},
+                {kAclColumn + "3.2.5", kAclColumn + "4.2.5"},
                 {"2048", "drop-packet"},
                 {"64", "set-drop-precedence"}};
     }
     Expected SaveChanges() {
-        RunEntry("SaveConfig");
+        RunJournalEntry("SaveConfig");
         return {"Save Changes", {"1.3.6.1.4.1.59371.12.1.2.6.0"}, {"3"}, {kUnknown}};
     }
     Expected Reboot() {
-        RunEntry("Reset");
+        RunJournalEntry("Reset");
         return {"Reboot", {"1.3.6.1.4.1.59371.12.1.2.19.0"}, {"1"}, {kUnknown}};
     }
 
@@ -362,7 +363,7 @@ private slots:
         contact.Check->click();
         panel->Buttons->SetCheckedButton->click();
         QVERIFY(PumpUntil([&] { return !b->Busy; })); // the write goes through the event pump
-        const QString status = LastLine(panel);
+        const QString status = LastPanelLine(panel);
         form.close();
         const TvJournalEntry e = witness_->Entries().back();
         const QString kept = QString::fromStdString(e.OutcomeLine());
@@ -633,5 +634,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChangeJournal)
+QTR_TEST_MAIN(TestChangeJournal)
 #include "tst_ChangeJournal.moc"

@@ -2,6 +2,7 @@
 #include "binding/TvRadioGroup.h"
 #include "guibase/TvMessageBox.h"
 #include "profile/DeviceProfile.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "snmp/TvSNMPRequest.h"
 #include "support/SimSwitch.h"
@@ -620,5 +621,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestConfigSNMP)
+QTR_TEST_MAIN(TestConfigSNMP)
 #include "tst_ConfigSNMP.moc"

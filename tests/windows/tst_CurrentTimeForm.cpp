@@ -1,6 +1,7 @@
 #include "binding/TvSNMPRequest2Edits.h"
 #include "guibase/TvMessageBox.h"
 #include "guibase/TvWindowRegistry.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/JournalWitness.h"
 #include "support/PumpUntil.h"
@@ -20,25 +21,14 @@
 #include <fstream>
 #include <memory>
 
+using WindowTest::ReadSwitch;
+using WindowTest::WriteSwitch;
+
 namespace {
 
 const std::string kTime = "1.3.6.1.4.1.59371.12.10.";
 
-std::string ReadSwitch(const std::string& oid, int syntax) {
-    TvSNMPRequest r;
-    r.VarList.AddItem(oid, "value", syntax, accReadOnly);
-    r.GetStep(true);
-    return r.VarList.Item(0).Value;
-}
-
-void WriteSwitch(const std::string& oid, int syntax, const std::string& value) {
-    TvSNMPRequest r;
-    r.VarList.AddItem(oid, "value", syntax, accReadWrite);
-    r.VarList.Item(0).Value = value;
-    r.Set();
-}
-
-QString LastLine(const QPlainTextEdit* memo) {
+QString LastMemoLine(const QPlainTextEdit* memo) {
     return memo->toPlainText().section('\n', -1);
 }
 
@@ -130,7 +120,8 @@ private slots:
         QCOMPARE(form.currentclockEdit->text(), QString("2008-1-23,13:30:15.0"));
         QCOMPARE(form.cbxReset->currentText(), QString("false"));
         QVERIFY(!form.cbxReset->isEnabled());
-        QVERIFY2(LastLine(form.Memo1).startsWith("Get: (TvSNMP++) Ok!"), qPrintable(LastLine(form.Memo1)));
+        QVERIFY2(LastMemoLine(form.Memo1).startsWith("Get: (TvSNMP++) Ok!"),
+                 qPrintable(LastMemoLine(form.Memo1)));
     }
 
     void SetSendsOnlyARealClock_data() {
@@ -175,8 +166,8 @@ private slots:
             QCOMPARE(ReadSwitch(kTime + "2", synOctetHex), std::string("07D801170D1E0F002B0000"));
         } else {
             QCOMPARE(SetsSince(from), QStringList{"." + QString::fromStdString(kTime) + "2.0"});
-            QVERIFY2(LastLine(form.Memo1).startsWith("Set: (TvSNMP++) Ok!"),
-                     qPrintable(LastLine(form.Memo1)));
+            QVERIFY2(LastMemoLine(form.Memo1).startsWith("Set: (TvSNMP++) Ok!"),
+                     qPrintable(LastMemoLine(form.Memo1)));
             QCOMPARE(QString::fromStdString(ReadSwitch(kTime + "2", synOctetHex)), octets);
         }
         QVERIFY(!form.timecapacityEdit->isEnabled());
@@ -196,8 +187,8 @@ private slots:
         form.Binding()->Request.Target.Port = 1;
         form.GetButton->click();
         QVERIFY(ReadDone(form));
-        QVERIFY2(LastLine(form.Memo1).startsWith("Get: ") && !LastLine(form.Memo1).contains("Ok!"),
-                 qPrintable(LastLine(form.Memo1)));
+        QVERIFY2(LastMemoLine(form.Memo1).startsWith("Get: ") && !LastMemoLine(form.Memo1).contains("Ok!"),
+                 qPrintable(LastMemoLine(form.Memo1)));
         QCOMPARE(form.timecapacityEdit->text(), QString(" systemTime,SummerTime"));
         QCOMPARE(form.Memo1->document()->blockCount(), 3);
     }
@@ -209,13 +200,15 @@ private slots:
         gSNMPDevice.Port = standard.Port();
         TCurrentTimeForm form(nullptr);
         QVERIFY(ReadDone(form));
-        QVERIFY2(LastLine(form.Memo1).startsWith("Get: (TvSNMP++) Ok!"), qPrintable(LastLine(form.Memo1)));
+        QVERIFY2(LastMemoLine(form.Memo1).startsWith("Get: (TvSNMP++) Ok!"),
+                 qPrintable(LastMemoLine(form.Memo1)));
         QVERIFY(TvDateTime::ReadChecked(ToBytes(form.currentclockEdit->text())));
         QCOMPARE(form.cbxReset->currentText(), QString("false"));
         form.currentclockEdit->setText("2007-5-26,15:30:15.0");
         form.SetButton->click();
         QVERIFY(ReadDone(form));
-        QVERIFY2(LastLine(form.Memo1).startsWith("Set: (TvSNMP++) Ok!"), qPrintable(LastLine(form.Memo1)));
+        QVERIFY2(LastMemoLine(form.Memo1).startsWith("Set: (TvSNMP++) Ok!"),
+                 qPrintable(LastMemoLine(form.Memo1)));
     }
 
     void Screenshot() {
@@ -229,5 +222,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCurrentTimeForm)
+QTR_TEST_MAIN(TestCurrentTimeForm)
 #include "tst_CurrentTimeForm.moc"

@@ -5,6 +5,7 @@
 #include "guibase/TvUrlOpener.h"
 #include "guibase/TvWindowHost.h"
 #include "guibase/TvWindowRegistry.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "snmp/TvSNMPRequest.h"
 #include "support/JournalWitness.h"
@@ -26,7 +27,7 @@ namespace {
 
 // What a command uses of the main window: a window to own its boxes, the status panel (the front
 // panel's poll writes there) and the panel for command outcomes.
-class FakeHost : public TvWindowHost {
+class CommandHost : public TvWindowHost {
 public:
     QWidget Window;
     QLabel Status{&Window};
@@ -45,7 +46,7 @@ public:
     void ReadStpVersion() override {}
 };
 
-void RunEntry(TvWindowHost& host, const char* name) {
+void OpenEntry(TvWindowHost& host, const char* name) {
     const TvMenuNode* entry = TvMenuTree::Find(name);
     QVERIFY(entry);
     const TvWindowRegistry::Opener* open = TvWindowRegistry::Find(entry->Target);
@@ -135,13 +136,13 @@ private slots:
     void answerNoSendsNothing() {
         QFETCH(QString, entry);
         QFETCH(QString, box);
-        FakeHost host;
+        CommandHost host;
         host.Status.setText("before");
         host.Outcome.setText("before");
         answer_ = QMessageBox::No;
         const size_t from = sim_->Log().size();
         modalities_.clear();
-        RunEntry(host, entry.toLatin1().constData());
+        OpenEntry(host, entry.toLatin1().constData());
         QVERIFY(sim_->AwaitMarker());
         QCOMPARE(boxes_, QStringList{box});
         // A question about the whole switch holds every window, the only kind that does.
@@ -161,11 +162,11 @@ private slots:
     }
     void saveSendsOneWriteAndConfirms() {
         QFETCH(bool, outcomePanel);
-        FakeHost host;
+        CommandHost host;
         host.HasOutcomePanel = outcomePanel;
         host.Status.setText("Get: (TvSNMP++) Ok! Request: Led Status.");
         const size_t from = sim_->Log().size();
-        RunEntry(host, "SaveConfig");
+        OpenEntry(host, "SaveConfig");
         QCOMPARE(boxes_, QStringList{"Save Configure: Save Configurations into NV-RAM ?"});
         QCOMPARE(SetsSince(from), QStringList{".1.3.6.1.4.1.59371.12.1.2.6.0"});
         const QString outcome = outcomePanel ? host.Outcome.text() : host.Status.text();
@@ -191,8 +192,8 @@ private slots:
         QFETCH(QString, name);
         gSNMPDevice.Port = SnmpdAgent::ClosedPort();
         gSNMPTimeout = 20;
-        FakeHost host;
-        RunEntry(host, entry.toLatin1().constData());
+        CommandHost host;
+        OpenEntry(host, entry.toLatin1().constData());
         const QString timeout = QString::fromStdString(CatalogText(errTimeout));
         QCOMPARE(boxes_.size(), 2);
         QCOMPARE(boxes_[1], "Error: The switch did not confirm \"" + name + "\":\n" + timeout);
@@ -203,8 +204,8 @@ private slots:
 
     void agentErrorIsReported() {
         gSNMPSecurity.WriteCommunity = "rdcomm"; // read-only: the switch refuses the write
-        FakeHost host;
-        RunEntry(host, "SaveConfig");
+        CommandHost host;
+        OpenEntry(host, "SaveConfig");
         QCOMPARE(boxes_.size(), 2);
         QVERIFY2(boxes_[1].startsWith("Error: The switch did not confirm \"Save Changes\":\n"),
                  qPrintable(boxes_[1]));
@@ -213,11 +214,11 @@ private slots:
     }
 
     void helpOpensThePageBesideTheProgram() {
-        FakeHost host;
+        CommandHost host;
         host.Program = (dir_.path() + "/qtr5190mx").toStdString();
         const QString page = dir_.path() + "/QTR-5190 r4-5 JUN 08 Rnimbro-v9.html";
         QFile::remove(page);
-        RunEntry(host, "H1");
+        OpenEntry(host, "H1");
         QCOMPARE(boxes_, QStringList{"Help: The help file is missing:\n" + page});
         QVERIFY(opened_.isEmpty());
 
@@ -225,12 +226,12 @@ private slots:
         QFile f(page);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        RunEntry(host, "H1");
+        OpenEntry(host, "H1");
         QVERIFY(boxes_.isEmpty());
         QCOMPARE(opened_, QList<QUrl>{QUrl::fromLocalFile(page)});
 
         openResult_ = false;
-        RunEntry(host, "H1");
+        OpenEntry(host, "H1");
         QCOMPARE(boxes_, QStringList{"Help: No program of the desktop could open the help file:\n" + page +
                                      "\nOpen it in a web browser."});
     }
@@ -248,9 +249,9 @@ private slots:
 
     // Last: the simulated switch restarts after it.
     void rebootSendsOneWriteAndConfirms() {
-        FakeHost host;
+        CommandHost host;
         const size_t from = sim_->Log().size();
-        RunEntry(host, "Reset");
+        OpenEntry(host, "Reset");
         QCOMPARE(boxes_, QStringList{"Reboot: Are you sure to reboot the device?"});
         QCOMPARE(SetsSince(from), QStringList{".1.3.6.1.4.1.59371.12.1.2.19.0"});
         QVERIFY2(host.Outcome.text().startsWith("Set: (TvSNMP++) Ok! Request:Reboot. Receive at "),
@@ -258,5 +259,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDeviceCommands)
+QTR_TEST_MAIN(TestDeviceCommands)
 #include "tst_DeviceCommands.moc"

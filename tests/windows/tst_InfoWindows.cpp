@@ -1,6 +1,7 @@
 #include "binding/TvSNMPRequest2Edits.h"
 #include "guibase/TvMessageBox.h"
 #include "guibase/TvWindowRegistry.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/PumpUntil.h"
 #include "support/SimSwitch.h"
@@ -92,5 +93,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestInfoWindows)
+QTR_TEST_MAIN(TestInfoWindows)
 #include "tst_InfoWindows.moc"

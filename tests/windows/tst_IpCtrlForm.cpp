@@ -2,6 +2,7 @@
 #include "binding/TvStatusPanel.h"
 #include "catalog/CatalogIPWindows.h"
 #include "guibase/TvMessageBox.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/JournalWitness.h"
 #include "support/PumpUntil.h"
@@ -28,7 +29,7 @@ namespace {
 const QString kTable = "1.3.6.1.4.1.59371.11.69.2.3.2.1.1.1.";
 
 // The SET lines of a write to row `address` for the given columns.
-QStringList RowSets(const QString& address, std::initializer_list<int> columns) {
+QStringList InterfaceSets(const QString& address, std::initializer_list<int> columns) {
     QStringList sets;
     for (int c : columns)
         sets << kTable + QString::number(c) + "." + address;
@@ -286,7 +287,7 @@ private slots:
         QCOMPARE(form->EntryForm->windowTitle(), QString("IP Control Table(Add): 127.0.0.1"));
         QVERIFY(Settled());
         // A new row's columns are accepted only in the request that creates it: all came in one.
-        QCOMPARE(Sets(sim->Log(), before), RowSets("172.18.2.1", {3, 4, 5, 6, 7, 8, 10}));
+        QCOMPARE(Sets(sim->Log(), before), InterfaceSets("172.18.2.1", {3, 4, 5, 6, 7, 8, 10}));
         QVERIFY(SelectRow(form->ListView1, "172.18.2.1"));
         const QStringList row = Row(form->ListView1, form->Binding()->SelectedRow());
         QCOMPARE(row.mid(2),
@@ -335,7 +336,7 @@ private slots:
         QCOMPARE(d.windowTitle(), QString("IP Control Table(Edit): 127.0.0.1"));
         QVERIFY(!form->btnEdit->isEnabled());
         QVERIFY(Settled());
-        QCOMPARE(Sets(sim->Log(), before), RowSets("172.18.2.1", {6, 8, 10}));
+        QCOMPARE(Sets(sim->Log(), before), InterfaceSets("172.18.2.1", {6, 8, 10}));
         QVERIFY(SelectRow(form->ListView1, "172.18.2.1"));
         const QStringList row = Row(form->ListView1, form->Binding()->SelectedRow());
         QCOMPARE(row[icMode], QString("bootp"));
@@ -378,7 +379,7 @@ private slots:
         QVERIFY(Settled());
         QCOMPARE(boxes, QStringList{});
         QCOMPARE(questions, QStringList{"Are you sure to delete ?\nInterface: lab2, IP Address: 172.18.3.1"});
-        QCOMPARE(Sets(sim->Log(), before), RowSets("172.18.3.1", {8}));
+        QCOMPARE(Sets(sim->Log(), before), InterfaceSets("172.18.3.1", {8}));
         QVERIFY(!Column(form->ListView1, 0).contains("172.18.3.1"));
         QVERIFY(!form->btnDel->isEnabled());
 
@@ -421,7 +422,7 @@ private slots:
         QCOMPARE(questions, QStringList{"Are you sure to delete ?\nInterface: lab7, IP Address: 172.18.7.1"});
         QVERIFY(Settled());
         QVERIFY(sim->AwaitMarker());
-        QCOMPARE(Sets(sim->Log(), before), yes ? RowSets("172.18.7.1", {8}) : QStringList{});
+        QCOMPARE(Sets(sim->Log(), before), yes ? InterfaceSets("172.18.7.1", {8}) : QStringList{});
         QCOMPARE(Column(form->ListView1, 0).contains("172.18.7.1"), !yes);
         if (!yes) {
             answer = QMessageBox::Yes;
@@ -469,7 +470,7 @@ private slots:
         const QString status = window.StatusPanel0->text();
         QVERIFY(sim->AwaitMarker());
         QVERIFY(SlowLink::NothingAfter(*sim, sim->Log().size()));
-        QCOMPARE(Sets(sim->Log(), start), RowSets("172.18.8.1", {8}));
+        QCOMPARE(Sets(sim->Log(), start), InterfaceSets("172.18.8.1", {8}));
         if (!again)
             QVERIFY(SlowLink::Requests(*sim, start).last().startsWith("SET"));
         QCOMPARE(window.StatusPanel0->text(), status);
@@ -508,5 +509,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestIpCtrlForm)
+QTR_TEST_MAIN(TestIpCtrlForm)
 #include "tst_IpCtrlForm.moc"

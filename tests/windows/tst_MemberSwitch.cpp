@@ -2,6 +2,7 @@
 #include "binding/TvSNMPRequest2Edits.h"
 #include "catalog/TvMemberSwitchData.h"
 #include "guibase/TvMessageBox.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/JournalWitness.h"
 #include "support/PumpUntil.h"
@@ -269,5 +270,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMemberSwitch)
+QTR_TEST_MAIN(TestMemberSwitch)
 #include "tst_MemberSwitch.moc"

@@ -3,6 +3,7 @@
 // their bound while the event loop keeps running.
 
 #include "guibase/TvTableExport.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "snmp/SnmpEventProcessor.h"
 #include "snmp/TvNotificationLog.h"
@@ -162,5 +163,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNotifications)
+QTR_TEST_MAIN(TestNotifications)
 #include "tst_Notifications.moc"

@@ -6,6 +6,7 @@
 #include "guibase/TvOpenWindows.h"
 #include "guibase/TvWindowHost.h"
 #include "guibase/TvWindowRegistry.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/JournalWitness.h"
 #include "support/PumpUntil.h"
@@ -37,7 +38,7 @@ namespace {
 const QString kRedistribution = "1.3.6.1.4.1.59371.11.69.2.3.5.1.";
 const QString kOriginate = "1.3.6.1.4.1.59371.11.69.2.3.12.";
 
-QStringList RowSets(const QString& index, std::initializer_list<int> columns) {
+QStringList RedistributionSets(const QString& index, std::initializer_list<int> columns) {
     QStringList sets;
     for (int c : columns)
         sets << kRedistribution + QString::number(c) + "." + index;
@@ -45,9 +46,9 @@ QStringList RowSets(const QString& index, std::initializer_list<int> columns) {
 }
 
 // What the windows use of a main window.
-class FakeHost : public TvWindowHost {
+class RoutingHost : public TvWindowHost {
 public:
-    FakeHost() {
+    RoutingHost() {
         texts.AgentIP = "127.0.0.1";
         status.reset(new QLabel);
         stp.reset(new QLabel);
@@ -65,10 +66,6 @@ private:
     std::string program = "qtr5190mx";
     std::unique_ptr<QLabel> status, stp;
 };
-
-void Choose(QComboBox* combo, const QString& text) {
-    combo->setCurrentIndex(combo->findText(text));
-}
 
 } // namespace
 
@@ -131,7 +128,7 @@ private slots:
             {"IPControlTable1", "TIpCtrlForm", "IP Control Table : 127.0.0.1"},
             {"BOOTPCtrlTable1", "TBOOTCtrlTableForm", "BOOTP Ctrl Table: 127.0.0.1"},
         };
-        FakeHost host;
+        RoutingHost host;
         for (const auto& c : cases) {
             const TvMenuNode* node = TvMenuTree::Find(c.entry);
             QVERIFY2(node, c.entry);
@@ -286,7 +283,7 @@ private slots:
         size_t before = sim->Log().size();
         form.AddBtn->click();
         QVERIFY(Settled(form.Binding()));
-        QCOMPARE(Sets(sim->Log(), before), RowSets("3.2", {3, 4, 5}));
+        QCOMPARE(Sets(sim->Log(), before), RedistributionSets("3.2", {3, 4, 5}));
         QVERIFY(MemoLines(form.Memo1).last().startsWith("Get: (TvSNMP++) Ok!"));
 
         // Selecting it ticks "inter-E1" although the list says "inter+E1".
@@ -314,7 +311,7 @@ private slots:
         before = sim->Log().size();
         form.EditBtn->click();
         QVERIFY(Settled(form.Binding()));
-        QCOMPARE(Sets(sim->Log(), before), RowSets("3.2", {4, 5}));
+        QCOMPARE(Sets(sim->Log(), before), RedistributionSets("3.2", {4, 5}));
         QVERIFY(SelectRow(form.ListView1, "ospf"));
         QCOMPARE(Row(form.ListView1, form.Binding()->SelectedRow()),
                  (QStringList{"ospf", "rip", "inter+E1", "9", "active"}));
@@ -326,7 +323,7 @@ private slots:
         QCOMPARE(questions,
                  QStringList{"Are you sure to delete ?\nSource Protocol: ospf, Destination Protocol: rip"});
         QVERIFY(Settled(form.Binding()));
-        QCOMPARE(Sets(sim->Log(), before), RowSets("3.2", {5}));
+        QCOMPARE(Sets(sim->Log(), before), RedistributionSets("3.2", {5}));
         QVERIFY(!Column(form.ListView1, 0).contains("ospf"));
         QVERIFY(!form.DeleteBtn->isEnabled());
         before = sim->Log().size();
@@ -363,7 +360,7 @@ private slots:
                  QStringList{"Are you sure to delete ?\nSource Protocol: ospf, Destination Protocol: rip"});
         QVERIFY(Settled(form.Binding()));
         QVERIFY(sim->AwaitMarker());
-        QCOMPARE(Sets(sim->Log(), before), yes ? RowSets("3.2", {5}) : QStringList{});
+        QCOMPARE(Sets(sim->Log(), before), yes ? RedistributionSets("3.2", {5}) : QStringList{});
         QCOMPARE(Column(form.ListView1, 0).contains("ospf"), !yes);
         QVERIFY(Column(form.ListView1, 0).contains("static"));
         if (!yes) {
@@ -410,7 +407,7 @@ private slots:
         const int lines = MemoLines(form.Memo1).size();
         QVERIFY(sim->AwaitMarker());
         QVERIFY(SlowLink::NothingAfter(*sim, sim->Log().size()));
-        QCOMPARE(Sets(sim->Log(), start), duringRead ? QStringList{} : RowSets("4.2", {3, 4, 5}));
+        QCOMPARE(Sets(sim->Log(), start), duringRead ? QStringList{} : RedistributionSets("4.2", {3, 4, 5}));
         if (!duringRead)
             QVERIFY(SlowLink::Requests(*sim, start).last().startsWith("SET"));
         QCOMPARE(MemoLines(form.Memo1).size(), lines);
@@ -474,5 +471,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRoutingWindows)
+QTR_TEST_MAIN(TestRoutingWindows)
 #include "tst_RoutingWindows.moc"

@@ -8,6 +8,7 @@
 #include "guibase/TvOpenWindows.h"
 #include "guibase/TvWindowHost.h"
 #include "guibase/TvWindowRegistry.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/JournalWitness.h"
 #include "support/PumpUntil.h"
@@ -29,41 +30,29 @@
 
 #include <memory>
 
+using WindowTest::kSnmpInSetRequests;
+using WindowTest::ReadSwitch;
+using WindowTest::WriteSwitch;
+
 namespace {
 
 const std::string kStp = "1.3.6.1.4.1.59371.12.15.1.";
-const std::string kSnmpInSetRequests = "1.3.6.1.2.1.11.17";
 const std::string kSnmpInPkts = "1.3.6.1.2.1.11.1";
-
-// What the simulated switch holds at `arc` under the spanning tree group, read with a request of its own.
-std::string ReadSwitch(const std::string& oid) {
-    TvSNMPRequest r;
-    r.VarList.AddItem(oid, "value", synInteger, accReadOnly);
-    r.GetStep(true);
-    return r.VarList.Item(0).Value;
-}
-
-void WriteSwitch(const std::string& oid, const std::string& value) {
-    TvSNMPRequest r;
-    r.VarList.AddItem(oid, "value", synInteger, accReadWrite);
-    r.VarList.Item(0).Value = value;
-    r.Set();
-}
 
 void PutSwitch(int version, const char* maxAge = "2000", const char* hello = "200",
                const char* delay = "1500", const char* hops = "20", const char* hold = "3",
                const char* bpdu = "2") {
-    WriteSwitch(kStp + "2", std::to_string(version));
-    WriteSwitch(kStp + "3", maxAge);
-    WriteSwitch(kStp + "4", hello);
-    WriteSwitch(kStp + "5", delay);
-    WriteSwitch(kStp + "6", hops);
-    WriteSwitch(kStp + "7", hold);
-    WriteSwitch(kStp + "8", bpdu);
+    WriteSwitch(kStp + "2", synInteger, std::to_string(version));
+    WriteSwitch(kStp + "3", synInteger, maxAge);
+    WriteSwitch(kStp + "4", synInteger, hello);
+    WriteSwitch(kStp + "5", synInteger, delay);
+    WriteSwitch(kStp + "6", synInteger, hops);
+    WriteSwitch(kStp + "7", synInteger, hold);
+    WriteSwitch(kStp + "8", synInteger, bpdu);
 }
 
 // The main window's part that the menu handler uses: the version holder and its real read.
-class FakeHost : public TvWindowHost {
+class StpHost : public TvWindowHost {
 public:
     QWidget window;
     QLabel holder;
@@ -522,7 +511,7 @@ private slots:
         const TvWindowRegistry::Opener* open = TvWindowRegistry::Find("TSTP_Info");
         QVERIFY(open);
         PutSwitch(2);
-        FakeHost host;
+        StpHost host;
         host.texts.AgentIP = "127.0.0.1";
         host.holder.setText("stp");
         TvMenuNode entry;
@@ -558,5 +547,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSTP_Info)
+QTR_TEST_MAIN(TestSTP_Info)
 #include "tst_STP_Info.moc"

@@ -5,6 +5,7 @@
 #include "guibase/TvOpenWindows.h"
 #include "guibase/TvWindowHost.h"
 #include "guibase/TvWindowRegistry.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/JournalWitness.h"
 #include "support/PumpUntil.h"
@@ -42,7 +43,7 @@ namespace {
 const QString kMd5 = QStringLiteral(".1.3.6.1.4.1.59371.11.69.2.3.4.1");
 const QString kSsl = QStringLiteral(".1.3.6.1.4.1.59371.12.7.1");
 const QString kAcc = QStringLiteral(".1.3.6.1.4.1.59371.12.5.12.1");
-const QString kAcl = QStringLiteral(".1.3.6.1.4.1.59371.12.9.6.1.1");
+const QString kAclTable = QStringLiteral(".1.3.6.1.4.1.59371.12.9.6.1.1");
 
 QString Hex(const QString& text) {
     return QStringLiteral("0x") + QString::fromLatin1(text.toLatin1().toHex().toUpper());
@@ -77,7 +78,7 @@ bool Idle(TvSNMPRequest2Edits* b) {
 }
 
 // A stand-in for the main window: what the openers use of it.
-class FakeHost : public TvWindowHost {
+class SecurityHost : public TvWindowHost {
 public:
     QWidget* HostWindow() override { return nullptr; }
     const ConnectionTexts& Connection() const override { return texts; }
@@ -192,7 +193,7 @@ private slots:
     }
 
     void EveryWindowHasAnOpenerWithTheMenuCaption() {
-        FakeHost host;
+        SecurityHost host;
         host.texts.AgentIP = "10.90.90.90";
         const std::pair<const char*, const char*> windows[] = {
             {"MD5Information1", "MD5 Information Table: 10.90.90.90"},
@@ -544,7 +545,7 @@ private slots:
         const size_t logStart = sim->Log().size();
         form.EditButton->click();
         QVERIFY(PumpUntil([&] { return Idle(b); }));
-        QCOMPARE(WritesSince(logStart), QStringList{kAcl + ".3.2.5=2048 " + kAcl + ".4.2.5=2"});
+        QCOMPARE(WritesSince(logStart), QStringList{kAclTable + ".3.2.5=2048 " + kAclTable + ".4.2.5=2"});
         QCOMPARE(Column(b, 2), (QStringList{"1024", "2048"}));
         // Refreshed: no selection, fields empty, IDs free, Set off.
         QVERIFY(!form.EditButton->isEnabled());
@@ -584,7 +585,7 @@ private slots:
             form.reset(f);
             Record(f->StatusBar1);
             b = f->Binding();
-            firstColumn = kAcl + ".1";
+            firstColumn = kAclTable + ".1";
             refresh = [f] { f->GetButtonClick(); };
             write = [f, b](const char*) {
                 if (const int row = RowOf(b, {"2", "5"}); row >= 0)
@@ -713,5 +714,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSecurityWindows)
+QTR_TEST_MAIN(TestSecurityWindows)
 #include "tst_SecurityWindows.moc"

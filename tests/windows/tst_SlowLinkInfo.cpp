@@ -2,6 +2,7 @@
 #include "configform/TEditsPanel.h"
 #include "configform/TSNMPEditorPanel.h"
 #include "guibase/TvMessageBox.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/SlowLink.h"
 #include "support/WindowTest.h"
@@ -25,17 +26,14 @@
 #include <map>
 #include <memory>
 
-namespace {
+using SlowLink::Opened;
 
-struct Opened {
-    std::unique_ptr<TvDedicatedWindow> Window;
-    SlowLink::Case Case;
-};
+namespace {
 
 // How to open a window, whether it writes at all (one that only reads gets the read scenarios), whether
 // it has a Refresh (one without reads as it opens: its read scenarios use that read) and whether one
 // read asks its first request more than once (a read in stages, or of two lists that share variables).
-struct Entry {
+struct InfoEntry {
     std::function<Opened()> Open;
     bool Writes = true;
     bool Refreshes = true;
@@ -126,8 +124,8 @@ Opened OpenMemberSwitches() {
     return {std::move(form), c};
 }
 
-const std::map<QString, Entry>& Windows() {
-    static const std::map<QString, Entry> windows = {
+const std::map<QString, InfoEntry>& InfoWindows() {
+    static const std::map<QString, InfoEntry> windows = {
         {"ACL meter", {OpenAclMeter}},
         {"Access-control server", {OpenAccServer, true, false}},
         {"Summer time", {OpenSummerTime, true, true, true}},
@@ -189,13 +187,13 @@ private slots:
     void EveryScenario_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("scenario");
-        for (const auto& [name, entry] : Windows())
+        for (const auto& [name, entry] : InfoWindows())
             SlowLink::AddRows(name, entry.Writes, entry.Refreshes);
     }
     void EveryScenario() {
         QFETCH(QString, window);
         QFETCH(int, scenario);
-        const Entry& entry = Windows().at(window);
+        const InfoEntry& entry = InfoWindows().at(window);
         Opened opened = entry.Open();
         opened.Window->show();
         const SlowLink::Case& c = opened.Case;
@@ -212,5 +210,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSlowLinkInfo)
+QTR_TEST_MAIN(TestSlowLinkInfo)
 #include "tst_SlowLinkInfo.moc"

@@ -1,5 +1,6 @@
 #include "binding/TvStatusPanel.h"
 #include "guibase/TvMessageBox.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/SlowLink.h"
 #include "support/WindowTest.h"
@@ -22,22 +23,16 @@
 #include <map>
 #include <memory>
 
+using SlowLink::Opened;
+using WindowTest::Choose;
+
 namespace {
 
-struct Opened {
-    std::unique_ptr<TvDedicatedWindow> Window;
-    SlowLink::Case Case;
-};
-
 // How to open a window, and whether it writes at all (one that only reads gets the read scenarios).
-struct Entry {
+struct RoutingEntry {
     std::function<Opened()> Open;
     bool Writes = true;
 };
-
-void Choose(QComboBox* combo, const QString& text) {
-    combo->setCurrentIndex(combo->findText(text));
-}
 
 Opened OpenRedistribution() {
     auto form = std::make_unique<TRouteRedistributForm>(nullptr, "127.0.0.1");
@@ -97,8 +92,8 @@ Opened OpenIpRouting() {
     return {std::move(form), c};
 }
 
-const std::map<QString, Entry>& Windows() {
-    static const std::map<QString, Entry> windows = {
+const std::map<QString, RoutingEntry>& RoutingWindows() {
+    static const std::map<QString, RoutingEntry> windows = {
         {"Route redistribution", {OpenRedistribution}},
         {"IP control", {OpenIpControl}},
         {"BOOTP", {OpenBootp}},
@@ -124,13 +119,13 @@ private slots:
     void EveryScenario_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("scenario");
-        for (const auto& [name, entry] : Windows())
+        for (const auto& [name, entry] : RoutingWindows())
             SlowLink::AddRows(name, entry.Writes);
     }
     void EveryScenario() {
         QFETCH(QString, window);
         QFETCH(int, scenario);
-        Opened opened = Windows().at(window).Open();
+        Opened opened = RoutingWindows().at(window).Open();
         opened.Window->show();
         SlowLink::Run(*sim, opened.Case, scenario);
     }
@@ -156,5 +151,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSlowLinkRouting)
+QTR_TEST_MAIN(TestSlowLinkRouting)
 #include "tst_SlowLinkRouting.moc"

@@ -1,4 +1,5 @@
 #include "guibase/TvMessageBox.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/SlowLink.h"
 #include "support/WindowTest.h"
@@ -17,12 +18,9 @@
 #include <map>
 #include <memory>
 
-namespace {
+using SlowLink::Opened;
 
-struct Opened {
-    std::unique_ptr<TvDedicatedWindow> Window;
-    SlowLink::Case Case;
-};
+namespace {
 
 Opened OpenSsl() {
     auto form = std::make_unique<TSSLManagementForm>(nullptr);
@@ -48,7 +46,7 @@ Opened OpenMd5() {
     return {std::move(form), c};
 }
 
-const std::map<QString, std::function<Opened()>>& Windows() {
+const std::map<QString, std::function<Opened()>>& SecurityWindows() {
     static const std::map<QString, std::function<Opened()>> windows = {
         {"SSL", OpenSsl},
         {"MD5", OpenMd5},
@@ -72,17 +70,17 @@ private slots:
     void EveryScenario_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("scenario");
-        for (const auto& [name, open] : Windows())
+        for (const auto& [name, open] : SecurityWindows())
             SlowLink::AddRows(name);
     }
     void EveryScenario() {
         QFETCH(QString, window);
         QFETCH(int, scenario);
-        Opened opened = Windows().at(window)();
+        Opened opened = SecurityWindows().at(window)();
         opened.Window->show();
         SlowLink::Run(*sim, opened.Case, scenario);
     }
 };
 
-QTEST_MAIN(TestSlowLinkSecurity)
+QTR_TEST_MAIN(TestSlowLinkSecurity)
 #include "tst_SlowLinkSecurity.moc"

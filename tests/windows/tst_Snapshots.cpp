@@ -1,6 +1,7 @@
 #include "guibase/TvMessageBox.h"
 #include "guibase/TvTableExport.h"
 #include "guibase/TvWindowRegistry.h"
+#include "qtestmain/QtTestMain.h"
 #include "snapshot/TvSnapshotFile.h"
 #include "snapshot/TvSnapshotPlan.h"
 #include "snapshot/TvSnapshotTaker.h"
@@ -232,5 +233,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSnapshots)
+QTR_TEST_MAIN(TestSnapshots)
 #include "tst_Snapshots.moc"

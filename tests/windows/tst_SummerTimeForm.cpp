@@ -5,6 +5,7 @@
 #include "configform/TSNMPEditorPanel.h"
 #include "guibase/TvMessageBox.h"
 #include "guibase/TvWindowRegistry.h"
+#include "qtestmain/QtTestMain.h"
 #include "snmp/SNMPGlobals.h"
 #include "support/JournalWitness.h"
 #include "support/PumpUntil.h"
@@ -23,24 +24,13 @@
 
 #include <memory>
 
+using WindowTest::kSnmpInSetRequests;
+using WindowTest::ReadSwitch;
+using WindowTest::WriteSwitch;
+
 namespace {
 
 const std::string kRule = "1.3.6.1.4.1.59371.12.10.12.";
-const std::string kSnmpInSetRequests = "1.3.6.1.2.1.11.17";
-
-std::string ReadSwitch(const std::string& oid, int syntax = synInteger) {
-    TvSNMPRequest r;
-    r.VarList.AddItem(oid, "value", syntax, accReadOnly);
-    r.GetStep(true);
-    return r.VarList.Item(0).Value;
-}
-
-void WriteSwitch(const std::string& oid, int syntax, const std::string& value) {
-    TvSNMPRequest r;
-    r.VarList.AddItem(oid, "value", syntax, accReadWrite);
-    r.VarList.Item(0).Value = value;
-    r.Set();
-}
 
 // The rule on the switch: status, offset and the four time values in hex.
 void PutRule(int status, int offset = 60, const char* repeatStart = "010001030200",
@@ -470,5 +460,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSummerTimeForm)
+QTR_TEST_MAIN(TestSummerTimeForm)
 #include "tst_SummerTimeForm.moc"
