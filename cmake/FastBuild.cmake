@@ -42,15 +42,65 @@ function(qtr_precompile target kind)
     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
-# qtr_unity(TARGET): the library's units are compiled in batches, so that the Qt headers are parsed once
-# per batch rather than once per unit.
-option(QTR_UNITY "Compile the libraries in batches of units" ON)
+# qtr_unity(TARGET): the target's units are compiled in batches of eight, so that headers are parsed, and
+# the inline functions and templates they use compiled, once per batch rather than once per unit. The
+# batches are written here rather than by CMake's unity build, whose batch files include every unit by its
+# absolute path: these include them relative to the source folder (on every unit's include path), so that
+# a clone in another folder finds the batches in the compiler cache. A unit compiles alone when it has
+# definitions or options of its own, or SKIP_UNITY_BUILD_INCLUSION; call this after the target's sources
+# and their properties are set.
+option(QTR_UNITY "Compile the units of a target in batches" ON)
+set(QTR_UNITY_BATCH_SIZE 8)
 function(qtr_unity target)
-  if(QTR_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-    # gcc takes a unit's anonymous namespace for a header's once the unit is included into a batch.
-    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  if(NOT QTR_UNITY)
+    return()
   endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set(batch)
+  set(count 0)
+  set(index 0)
+  foreach(src IN LISTS sources)
+    cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY ${source_dir} NORMALIZE OUTPUT_VARIABLE path)
+    cmake_path(IS_PREFIX CMAKE_SOURCE_DIR ${path} NORMALIZE inside)
+    if(NOT path MATCHES "\\.cpp$" OR NOT inside)
+      continue()
+    endif()
+    set(alone FALSE)
+    foreach(property IN ITEMS SKIP_UNITY_BUILD_INCLUSION COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FLAGS
+                              INCLUDE_DIRECTORIES HEADER_FILE_ONLY)
+      get_source_file_property(value ${path} TARGET_DIRECTORY ${target} ${property})
+      if(value)
+        set(alone TRUE)
+      endif()
+    endforeach()
+    if(alone)
+      continue()
+    endif()
+    cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE relative)
+    string(APPEND batch "#include \"${relative}\"\n")
+    set_source_files_properties(${path} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+    math(EXPR count "${count} + 1")
+    if(count EQUAL QTR_UNITY_BATCH_SIZE)
+      _qtr_write_batch(${target} ${binary_dir} ${index} "${batch}")
+      math(EXPR index "${index} + 1")
+      set(batch)
+      set(count 0)
+    endif()
+  endforeach()
+  if(count GREATER 0)
+    _qtr_write_batch(${target} ${binary_dir} ${index} "${batch}")
+  endif()
+  # gcc takes a unit's anonymous namespace for a header's once the unit is included into a batch.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
+
+function(_qtr_write_batch target binary_dir index content)
+  set(file ${binary_dir}/${target}_batches/batch_${index}.cpp)
+  # Written only when it changes, so that configuring again rebuilds nothing.
+  file(CONFIGURE OUTPUT ${file} CONTENT "// Units of ${target} compiled together (cmake/FastBuild.cmake).\n${content}" @ONLY)
+  target_sources(${target} PRIVATE ${file})
 endfunction()
 
 # ccache, when installed, in its own folder outside the clone (~/.cache/ccache), so that every clone and CI
