@@ -114,10 +114,7 @@ void SelectLine(QTreeView* view, int row) {
 }
 
 std::string ReadLocation() {
-    TvSNMPRequest r;
-    r.VarList.AddItem("1.3.6.1.2.1.1.6", "", synDisplayString, accReadOnly);
-    r.GetStep(true);
-    return r.VarList.Item(0).Value;
+    return WindowTest::ReadSwitch("1.3.6.1.2.1.1.6", synDisplayString);
 }
 
 } // namespace
