@@ -4,6 +4,7 @@
 // Usage: QT_QPA_PLATFORM=offscreen bench_listview_fill [ROWS...]
 #include "binding/TvListViewModel.h"
 #include "binding/TvSNMPRequest2Edits.h"
+#include "values/TvOptionList.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,6 +15,23 @@
 #include <vector>
 
 namespace {
+
+const TvOptionList kStatus(TvOptionList::kIntegers,
+                           {{1, "other"}, {2, "invalid"}, {3, "learned"}, {4, "self"}, {5, "mgmt"}});
+
+TvSnmpValue Number(TvValueType type, std::int64_t n) {
+    TvSnmpValue v;
+    v.Type = type;
+    v.Int = n;
+    return v;
+}
+
+TvSnmpValue Octets(std::string octets) {
+    TvSnmpValue v;
+    v.Type = TvValueType::OctetString;
+    v.Octets = std::move(octets);
+    return v;
+}
 
 double FillMicrosPerRow(int rows) {
     QTreeView view;
@@ -26,20 +44,21 @@ double FillMicrosPerRow(int rows) {
     list.AddItem("1.3.6.1.2.1.17.7.1.2.2.1.0", "ID", synGauge32, accIndex);
     list.AddItem("1.3.6.1.2.1.17.7.1.2.2.1.1", "Address", synMacAddress, accIndex);
     list.AddItem("1.3.6.1.2.1.17.7.1.2.2.1.2", "Port", synInteger, accReadOnly);
-    list.AddItem("1.3.6.1.2.1.17.7.1.2.2.1.3", "Status", synInteger, accReadOnly);
+    list.AddItem("1.3.6.1.2.1.17.7.1.2.2.1.3", "Status", synInteger, accReadOnly, &kStatus);
     b.BindListView(&view, true);
     QCoreApplication::processEvents();
 
-    char mac[16];
     QElapsedTimer timer;
     timer.start();
     b.BeforeGet();
+    // The values come as a read stores them, typed as the reply carries them.
     for (int r = 0; r < rows; ++r) {
-        std::snprintf(mac, sizeof mac, "0001A4%06X", r);
-        list.Item(0).Value = std::to_string(1 + r % 4);
-        list.Item(1).Value = mac;
-        list.Item(2).Value = std::to_string(1 + r % 28);
-        list.Item(3).Value = "learned";
+        const char mac[] = {
+            0, 1, '\xA4', static_cast<char>(r >> 16), static_cast<char>(r >> 8), static_cast<char>(r)};
+        list.StoreVarbind(0, Number(TvValueType::Gauge32, 1 + r % 4));
+        list.StoreVarbind(1, Octets(std::string(mac, sizeof mac)));
+        list.StoreVarbind(2, Number(TvValueType::Integer, 1 + r % 28));
+        list.StoreVarbind(3, Number(TvValueType::Integer, 3));
         b.ReceiveOne();
     }
     b.AfterGet();

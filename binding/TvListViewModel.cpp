@@ -24,8 +24,8 @@ void TvListViewModel::Clear() {
     endResetModel();
 }
 
-void TvListViewModel::Append(QStringList row) {
-    rows_.push_back(std::move(row));
+void TvListViewModel::Append(QStringList row, std::vector<TvItemValue> values) {
+    rows_.push_back({std::move(row), std::move(values)});
     // The first row shows at once; later ones join it in batches.
     if (published_ == 0)
         Flush();
@@ -46,8 +46,15 @@ void TvListViewModel::Flush() {
 QString TvListViewModel::Cell(int row, int column) const {
     if (row < 0 || row >= published_)
         return {};
-    const QStringList& r = rows_[static_cast<size_t>(row)];
+    const QStringList& r = rows_[static_cast<size_t>(row)].Cells;
     return column >= 0 && column < r.size() ? r[column] : QString();
+}
+
+const TvItemValue* TvListViewModel::Value(int row, int column) const {
+    if (row < 0 || row >= published_ || column < 0)
+        return nullptr;
+    const std::vector<TvItemValue>& v = rows_[static_cast<size_t>(row)].Values;
+    return static_cast<size_t>(column) < v.size() ? &v[static_cast<size_t>(column)] : nullptr;
 }
 
 int TvListViewModel::rowCount(const QModelIndex& parent) const {

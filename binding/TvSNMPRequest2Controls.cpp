@@ -190,7 +190,7 @@ void TvSNMPRequest2Controls::RememberRead() {
         return;
     known_.clear();
     for (int i = 0; i < Request.VarList.Count(); ++i)
-        known_.push_back(Request.VarList.Item(i).Value);
+        known_.push_back(Request.VarList.Item(i).Text());
 }
 
 void TvSNMPRequest2Controls::Written() {
@@ -205,7 +205,7 @@ std::vector<int> TvSNMPRequest2Controls::Differing(const std::vector<int>& items
     std::vector<int> changed;
     for (int i : items) {
         const auto at = static_cast<size_t>(i);
-        if (at >= known_.size() || known_[at] != Request.VarList.Item(i).Value)
+        if (at >= known_.size() || known_[at] != Request.VarList.Item(i).Text())
             changed.push_back(i);
     }
     return changed;
@@ -252,7 +252,7 @@ void TvSNMPRequest2Controls::Set(bool refreshAfter, bool collect, const std::vec
         const auto at = std::find(items.begin(), items.end(), i);
         if (items.empty() ? list.IsWritable(i) : at != items.end()) {
             const auto k = static_cast<size_t>(at - items.begin());
-            sent_.emplace_back(i, !items.empty() && k < values.size() ? values[k] : list.Item(i).Value);
+            sent_.emplace_back(i, !items.empty() && k < values.size() ? values[k] : list.Item(i).Text());
         }
     }
     if (Request.Source.empty() && Owner) {

@@ -361,11 +361,13 @@ void TvSNMPRequest2Edits::LoadControls(int index) {
 
 void TvSNMPRequest2Edits::Load(const ControlBinding& b) {
     const TvSNMPVarItem& item = Request.VarList.Item(b.VarIndex);
-    std::string text = item.Options ? item.Options->TextToValue(item.Value) : item.Value;
-    std::string raw = TextToRaw(text, item.Syntax);
+    std::string raw = item.Value.Raw(item.Syntax, item.Options);
+    std::string text;
     if (b.ByteOffset != 0 || b.PartSyntax != item.Syntax) {
         raw = ExtractRawPart(raw, b.ByteOffset, b.PartSyntax);
         text = RawToText(raw, b.PartSyntax);
+    } else {
+        text = item.Value.WireText(item.Syntax, item.Options);
     }
     if (const TvOptionList* options = EffectiveOptions(b))
         text = options->ValueToText(text);
@@ -630,9 +632,8 @@ void TvSNMPRequest2Edits::StoreControls(int index) {
                 continue;
             }
             if (!haveWhole) {
-                const std::string old = item.Options ? item.Options->TextToValue(item.Value) : item.Value;
                 // An emptied value (before a collecting write) has no octets to keep.
-                whole = old.empty() ? std::string() : TextToRaw(old, item.Syntax);
+                whole = item.Value.IsEmpty() ? std::string() : item.Value.Raw(item.Syntax, item.Options);
                 haveWhole = true;
             }
             const size_t end = static_cast<size_t>(b->ByteOffset) + part.size();
@@ -641,7 +642,7 @@ void TvSNMPRequest2Edits::StoreControls(int index) {
             whole.replace(static_cast<size_t>(b->ByteOffset), part.size(), part);
         }
         const std::string text = RawToText(whole, item.Syntax);
-        item.Value = item.Options ? item.Options->ValueToText(text) : text;
+        item.SetText(item.Options ? item.Options->ValueToText(text) : text);
     }
 }
 
@@ -689,11 +690,16 @@ void TvSNMPRequest2Edits::ReceiveOne() {
         return;
     }
     const TvSNMPVarList& list = Request.VarList;
+    // The text is made once for the view; the values stay as read, for the row's selection and write.
     QStringList row;
+    std::vector<TvItemValue> values;
     row.reserve(list.Count());
-    for (int i = 0; i < list.Count(); ++i)
-        row << FromBytes(list.Item(i).Value);
-    model_->Append(std::move(row));
+    values.reserve(static_cast<size_t>(list.Count()));
+    for (int i = 0; i < list.Count(); ++i) {
+        row << FromBytes(list.Item(i).Text());
+        values.push_back(list.Item(i).Value);
+    }
+    model_->Append(std::move(row), std::move(values));
 }
 
 void TvSNMPRequest2Edits::ControlsToValues() {
@@ -702,11 +708,9 @@ void TvSNMPRequest2Edits::ControlsToValues() {
     // item without controls writes. Emptying them would write truncated values.
     if (model_) {
         for (int i = 0; i < list.Count(); ++i)
-            list.Item(i).Value.clear();
-        const int row = SelectedRow();
-        if (row >= 0)
-            for (int i = 0; i < list.Count(); ++i)
-                list.Item(i).Value = ToBytes(model_->Cell(row, i));
+            list.Item(i).Value = {};
+        if (const int row = SelectedRow(); row >= 0)
+            CopyRow(row);
     }
     StoreControls(-1);
 }
@@ -759,10 +763,16 @@ void TvSNMPRequest2Edits::SelectItem(QTreeView* sender, int row, bool selected) 
         return;
     if (DisableUntilSelected)
         SetControlsEnabled(true);
-    TvSNMPVarList& list = Request.VarList;
-    for (int k = 0; k < list.Count() && k < model_->ColumnCount(); ++k)
-        list.Item(k).Value = ToBytes(model_->Cell(row, k));
+    CopyRow(row);
     LoadControls(-1);
+}
+
+void TvSNMPRequest2Edits::CopyRow(int row) {
+    TvSNMPVarList& list = Request.VarList;
+    for (int k = 0; k < list.Count() && k < model_->ColumnCount(); ++k) {
+        const TvItemValue* held = model_->Value(row, k);
+        list.Item(k).Value = held ? *held : TvItemValue(ToBytes(model_->Cell(row, k)));
+    }
 }
 
 void TvSNMPRequest2Edits::RowSelected(int row, bool selected) {

@@ -79,6 +79,8 @@ public:
     TvListSortProxy* ListProxy() const { return proxy_.data(); }
     // The model row of an index of the view's model.
     int SourceRow(const QModelIndex& viewIndex) const;
+    // Row `row` of the list into the variables, values as read.
+    void CopyRow(int row);
     // The selected line of the list view, or -1.
     int SelectedRow() const;
 

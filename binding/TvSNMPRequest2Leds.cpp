@@ -146,8 +146,7 @@ void TvSNMPRequest2Leds::GetFailed(TvSNMPError& reply) {
 
 void TvSNMPRequest2Leds::EvaluateLed(LedBinding& led) {
     const TvSNMPVarItem& item = Request.VarList.Item(led.VarIndex);
-    const std::string text = item.Options ? item.Options->TextToValue(item.Value) : item.Value;
-    const std::string raw = TextToRaw(text, item.Syntax);
+    const std::string raw = item.Value.Raw(item.Syntax, item.Options);
     const TvLedState state = EvaluateLedOctets(raw, led.ByteIndex, LedMode, HeaderLength, *led.Map);
     led.Color = state.Color;
     led.Blinking = state.Blinking;

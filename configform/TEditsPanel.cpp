@@ -411,7 +411,7 @@ void TEditsPanel::ClearRow(int i) {
         edit->clear();
     else if (QComboBox* combo = row.Combo())
         combo->setCurrentIndex(-1);
-    binding_->Request.VarList.Item(i).Value.clear();
+    binding_->Request.VarList.Item(i).Value = {};
 }
 
 void TEditsPanel::ClearRows() {
@@ -432,7 +432,7 @@ void TEditsPanel::SetRowValue(int i, const QString& text) {
                 break;
             }
     }
-    binding_->Request.VarList.Item(i).Value = ToBytes(text);
+    binding_->Request.VarList.Item(i).SetText(ToBytes(text));
 }
 
 void TEditsPanel::SetVarFormat(int i, const QString& format) {
@@ -619,10 +619,10 @@ bool TEditsPanel::ConfirmDisruptive() {
             continue;
         // The value that does nothing is written without a question.
         if (mark->Harmless &&
-            QString::compare(FromBytes(item.Value), mark->Harmless, Qt::CaseInsensitive) == 0)
+            QString::compare(FromBytes(item.Text()), mark->Harmless, Qt::CaseInsensitive) == 0)
             continue;
         effects << QString("\"%1\" = \"%2\": writing it %3.")
-                       .arg(FromBytes(item.Label), FromBytes(item.Value), QString::fromLatin1(mark->Effect));
+                       .arg(FromBytes(item.Label), FromBytes(item.Text()), QString::fromLatin1(mark->Effect));
     }
     if (effects.isEmpty())
         return true;

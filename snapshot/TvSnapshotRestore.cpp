@@ -43,7 +43,7 @@ TvSNMPVarList TvSnapshotRestore::Writes(const std::vector<TvSnapshotDifference>&
         if (!def || !Restorable(d))
             continue;
         list.AddItem(d.Instance(), def->Label, def->Syntax, accReadWrite, def->Options);
-        list.Item(list.Count() - 1).Value = d.Old;
+        list.Item(list.Count() - 1).SetText(d.Old);
     }
     return list;
 }
@@ -66,7 +66,7 @@ std::vector<std::string> TvSnapshotRestore::NotTaken(const std::vector<TvSnapsho
             continue;
         if (i >= readBack.Count())
             break;
-        const std::string& now = readBack.Item(i++).Value;
+        const std::string now = readBack.Item(i++).Text();
         if (strcasecmp(now.c_str(), d.Old.c_str()) != 0)
             out.push_back(Named(d) + ": wanted " + d.Old + ", reads " + now);
     }

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* kNotDone = "(NOTDONE)";
-
 // sysDescr, sysObjectID and sysName: which switch a snapshot is of.
 TvSNMPVarList SystemList() {
     TvSNMPVarList list;
@@ -68,7 +66,7 @@ TvSnapshotRow TvSnapshotTaker::RowOf(const TvSNMPVarList& list, const TvSnapshot
     row.Index = table ? std::string() : "0";
     for (int i = 0; i < list.Count() && source.Table[i].Oid; ++i) {
         const TvSNMPVarItem& item = list.Item(i);
-        if (table && item.Value == kNotDone)
+        if (table && item.Value.IsNotDone())
             continue;
         if (table && row.Index.empty() && list.IsReadable(i)) {
             const std::string base = list.BaseOid(i) + '.';
@@ -78,7 +76,7 @@ TvSnapshotRow TvSnapshotTaker::RowOf(const TvSNMPVarList& list, const TvSnapshot
         const TvSNMPVarDef& def = source.Table[i];
         if (!TvSnapshotPlan::Kept(def))
             continue;
-        row.Values.push_back({def.Oid, def.Label, def.Syntax, def.Access, item.Value, RawOf(list, i)});
+        row.Values.push_back({def.Oid, def.Label, def.Syntax, def.Access, item.Text(), RawOf(list, i)});
     }
     return row;
 }
@@ -132,9 +130,9 @@ void TvSnapshotTaker::ReadSystem() {
     system_->VarList.Assign(SystemList());
     const auto done = [this](TvSNMPError& e, TvSNMPVarList& list) {
         if (e.Code == 0) {
-            snapshot_.SysDescr = list.Item(0).Value;
-            snapshot_.SysObjectID = list.Item(1).Value;
-            snapshot_.SysName = list.Item(2).Value;
+            snapshot_.SysDescr = list.Item(0).Text();
+            snapshot_.SysObjectID = list.Item(1).Text();
+            snapshot_.SysName = list.Item(2).Text();
         }
         systemDone_ = true;
         retired_.push_back(std::move(system_));

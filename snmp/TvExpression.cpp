@@ -125,7 +125,7 @@ double WholeIn(double x, double lo, double hi) {
 
 std::string TvExpression::Replacement(int index, bool quoteTexts) const {
     const TvSNMPVarItem& item = list_.Item(index);
-    const std::string value = item.Options ? item.Options->TextToValue(item.Value) : item.Value;
+    const std::string value = item.Value.WireText(item.Syntax, item.Options);
     if (value == "(NULL)")
         RaiseError(errNullInExpression);
     switch (item.Syntax) {
@@ -300,7 +300,7 @@ void TvExpression::ComputeValue(int i, bool afterRead) {
     }
     if (item.Options)
         text = item.Options->ValueToText(text);
-    item.Value = std::move(text);
+    item.SetText(std::move(text));
 }
 
 bool TvExpression::AcceptRow(const std::string& filter) const {

@@ -7,7 +7,6 @@
 #include "snmp/TvSNMPEngine.h"
 #include "values/TvNumList.h"
 #include "values/TvOptionList.h"
-#include "values/TvValueCheck.h"
 #include "values/TvValueText.h"
 
 #include <algorithm>
@@ -208,8 +207,7 @@ void TvSNMPRequest::CheckValue(int index) const {
     // that is not a value of the syntax would go out cut, wrapped or as 0. The text itself stays out of the
     // message, as it may be a key.
     const TvSNMPVarItem& item = VarList.Item(index);
-    const std::string text = item.Options ? item.Options->TextToValue(item.Value) : item.Value;
-    if (const auto rule = TvValueCheck::Broken(text, item.Syntax))
+    if (const auto rule = item.Value.Broken(item.Syntax, item.Options))
         RaiseError(errBadValue, {{"VARIABLE", "\"" + (item.Label.empty() ? item.Oid : item.Label) + "\""},
                                  {"RULE", *rule}});
 }
@@ -291,7 +289,7 @@ TvSNMPRequest::Stored TvSNMPRequest::StoreReply(int& code, TvPduKind kind, const
     }
     if (!lowest) {
         for (int i : asked) {
-            VarList.Item(i).Value = "(NOTDONE)";
+            VarList.Item(i).Value = TvItemValue::NotDone();
             if (static_cast<size_t>(i) < ended_.size())
                 ended_[static_cast<size_t>(i)] = true;
         }
@@ -303,7 +301,7 @@ TvSNMPRequest::Stored TvSNMPRequest::StoreReply(int& code, TvPduKind kind, const
         TvSNMPVarItem& item = VarList.Item(i);
         if (!rows[j]) {
             // The column has no more rows: left alone while the others go on.
-            item.Value = "(NOTDONE)";
+            item.Value = TvItemValue::NotDone();
             item.CurrentOid = BaseOid(i) + "." + rowInstance;
             if (static_cast<size_t>(i) < ended_.size())
                 ended_[static_cast<size_t>(i)] = true;
@@ -311,7 +309,7 @@ TvSNMPRequest::Stored TvSNMPRequest::StoreReply(int& code, TvPduKind kind, const
             StoreVarbind(i, received[j].Value);
             item.CurrentOid = received[j].Oid;
         } else {
-            item.Value.clear();
+            item.Value = {};
             item.CurrentOid = BaseOid(i) + "." + rowInstance;
         }
     }
@@ -939,7 +937,7 @@ void TvSNMPRequest::PrepareWrite(const std::string& include, const std::vector<s
             }
             item.Access &= ~accExcluded;
             if (!values.empty() && pos < static_cast<int>(values.size()))
-                item.Value = values[static_cast<size_t>(pos)];
+                item.SetText(values[static_cast<size_t>(pos)]);
         }
     }
     for (int i = 0; i < VarList.Count(); ++i)
@@ -976,7 +974,7 @@ std::vector<TvWrittenVar> TvSNMPRequest::Describe(const std::vector<TvVarBind>& 
     if (!context.Known.empty() && context.Known.size() == static_cast<size_t>(read.Count())) {
         known = CopyOf(read);
         for (int i = 0; i < known->Count(); ++i)
-            known->Item(i).Value = context.Known[static_cast<size_t>(i)];
+            known->Item(i).SetText(context.Known[static_cast<size_t>(i)]);
     }
     std::vector<TvWrittenVar> vars;
     for (size_t k = 0; k < vbs.size() && k < items.size(); ++k) {
@@ -986,7 +984,7 @@ std::vector<TvWrittenVar> TvSNMPRequest::Describe(const std::vector<TvVarBind>& 
         w.Oid = vbs[k].Oid;
         w.Label = item.Label;
         w.Syntax = item.Syntax;
-        w.Sent = item.Value;
+        w.Sent = item.Text();
         try {
             if (known && known->WriteOid(i) == w.Oid) {
                 w.BeforeKnown = true;
@@ -998,9 +996,9 @@ std::vector<TvWrittenVar> TvSNMPRequest::Describe(const std::vector<TvVarBind>& 
                     TvSNMPVarList probe;
                     probe.ItemType = TvSNMPVarList::itInstance;
                     probe.AddItem(w.Oid, "", item.Syntax, accReadWrite);
-                    probe.Item(0).Value = TvSNMPVarList::ValueText(item.Syntax, value);
+                    probe.Item(0).SetText(TvItemValue::TextOf(item.Syntax, value));
                     if (probe.MakeVarbind(0) == value) {
-                        w.Restore = probe.Item(0).Value;
+                        w.Restore = probe.Item(0).Text();
                         w.Restorable = true;
                     }
                 }

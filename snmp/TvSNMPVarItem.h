@@ -1,13 +1,14 @@
 #pragma once
 
 #include "base/TvSNMPVarDef.h"
+#include "snmp/TvItemValue.h"
 
 #include <string>
 
 class TvOptionList;
 
-// One run-time variable of a list: the descriptor's fields plus the current value text and the
-// full OID it was last read at. Optional texts are empty when absent.
+// One run-time variable of a list: the descriptor's fields plus the current value and the full OID it
+// was last read at. Optional texts are empty when absent.
 struct TvSNMPVarItem {
     std::string Oid;
     std::string Label;
@@ -17,9 +18,14 @@ struct TvSNMPVarItem {
     std::string GetExpr;
     std::string SetExpr;
     std::string Note;
-    std::string Value;
+    TvItemValue Value;
     std::string CurrentOid;
 
     TvSNMPVarItem() = default;
     explicit TvSNMPVarItem(const TvSNMPVarDef& def);
+
+    // The value as a list or a control shows it.
+    std::string Text() const { return Value.Shown(Syntax, Options); }
+    // What the operator typed (or a record holds) as the value, read at the write.
+    void SetText(std::string text) { Value = TvItemValue(std::move(text)); }
 };

@@ -13,53 +13,18 @@ namespace {
 
 const char kNull[] = "(NULL)";
 
-bool IsHexSyntax(int s) {
-    return s == synOctetHex || s == synOctetString || s == synOpaque || s == synMacAddress || s == synOctet16;
-}
-
-// Integral value of a varbind whatever integer type the agent chose.
-std::optional<std::uint64_t> NumberOf(const TvSnmpValue& v) {
-    switch (v.Type) {
-    case TvValueType::Integer:
-    case TvValueType::Counter32:
-    case TvValueType::Gauge32:
-    case TvValueType::TimeTicks:
-        return static_cast<std::uint64_t>(v.Int);
-    case TvValueType::Counter64:
-        return v.Counter64;
-    default:
-        return std::nullopt;
-    }
-}
-
-bool CarriesOctets(const TvSnmpValue& v) {
-    return v.Type == TvValueType::OctetString || v.Type == TvValueType::Opaque ||
-           v.Type == TvValueType::IpAddress;
-}
-
-bool IsTrue(const std::string& text) {
+bool KeyIsTrue(const std::string& text) {
     return strcasecmp(text.c_str(), "true") == 0;
 }
 
-std::string OptionValue(const TvSNMPVarItem& item) {
-    return item.Options ? item.Options->TextToValue(item.Value) : item.Value;
-}
-
-TvSnmpValue MakeOctets(std::string octets) {
-    TvSnmpValue v;
-    v.Type = TvValueType::OctetString;
-    v.Octets = std::move(octets);
-    return v;
-}
-
-TvSnmpValue MakeNumber(TvValueType type, std::int64_t n) {
+TvSnmpValue KeyNumber(TvValueType type, std::int64_t n) {
     TvSnmpValue v;
     v.Type = type;
     v.Int = n;
     return v;
 }
 
-double DaysOrRaise(const std::string& text) {
+double KeyDays(const std::string& text) {
     const std::optional<double> days = TvDateTime::TextToDays(text);
     if (!days)
         RaiseError(errBadSyntax);
@@ -214,36 +179,8 @@ std::string TvSNMPVarList::RowIndex() const {
     return index;
 }
 
-bool TvSNMPVarList::IsKnownSyntax(int syntax) {
-    switch (syntax) {
-    case synTruthValue:
-    case synInteger:
-    case synOctetHex:
-    case synOctetString:
-    case synNull:
-    case synObjectId:
-    case synIpAddress:
-    case synCounter32:
-    case synGauge32:
-    case synTimeTicks:
-    case synOpaque:
-    case synNsapAddress:
-    case synCounter64:
-    case synUInteger32:
-    case synReal:
-    case synMacAddress:
-    case synDateAndTime:
-    case synDateTimeReal:
-    case synDisplayString:
-    case synOctet16:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool TvSNMPVarList::AcceptsType(int syntax, const TvSnmpValue& value) {
-    if (!IsKnownSyntax(syntax) || syntax == synNull)
+    if (!TvItemValue::IsKnownSyntax(syntax) || syntax == synNull)
         return true;
     const TvValueType t = value.Type;
     const bool unsigned32 =
@@ -342,63 +279,11 @@ std::string TvSNMPVarList::TypeName(const TvSnmpValue& value) {
     return "?";
 }
 
-std::string TvSNMPVarList::ValueText(int syntax, const TvSnmpValue& value) {
-    if (!IsKnownSyntax(syntax))
-        RaiseError(errBadSyntax);
-    const bool octets = CarriesOctets(value);
-    if (IsHexSyntax(syntax))
-        return TvValueText::OctetsToHex(octets ? value.Octets : std::string());
-    if (syntax == synDisplayString) {
-        if (octets)
-            return value.Octets;
-        if (const auto n = NumberOf(value))
-            return std::to_string(static_cast<std::int64_t>(*n));
-        if (value.Type == TvValueType::ObjectId)
-            return TvValueText::OidToText(value.Oid);
-        return "";
-    }
-    const std::optional<std::uint64_t> n = NumberOf(value);
-    switch (syntax) {
-    case synTruthValue:
-        return n ? (*n != 0 ? "true" : "false") : kNull;
-    case synInteger:
-        return n ? std::to_string(static_cast<std::int32_t>(*n)) : kNull;
-    case synCounter32:
-    case synGauge32:
-    case synUInteger32:
-        return n ? std::to_string(static_cast<std::uint32_t>(*n)) : kNull;
-    case synTimeTicks:
-        return n ? TvValueText::TicksToText(static_cast<std::uint32_t>(*n)) : kNull;
-    case synCounter64:
-        return n ? std::to_string(*n) : kNull;
-    case synObjectId:
-        return value.Type == TvValueType::ObjectId ? TvValueText::OidToText(value.Oid) : kNull;
-    case synIpAddress:
-    case synNsapAddress:
-        return octets && value.Octets.size() >= 4 ? TvValueText::IpToText(value.Octets) : kNull;
-    // Values shorter than their form are shown as absent rather than padded into a different
-    // number; the 8-octet DateAndTime is a complete form without a UTC offset.
-    case synReal:
-        return octets && value.Octets.size() >= 8
-                   ? TvValueText::RealToText(TvValueText::OctetsToReal(value.Octets))
-                   : kNull;
-    case synDateAndTime:
-        return octets && value.Octets.size() >= 8 ? TvDateTime::FromOctets(value.Octets).ToText() : kNull;
-    case synDateTimeReal:
-        if (octets && value.Octets.size() >= 8)
-            return TvDateTime::DaysToText(TvValueText::OctetsToReal(value.Octets)).value_or(kNull);
-        return kNull;
-    default: // synNull
-        return kNull;
-    }
-}
-
 void TvSNMPVarList::StoreVarbind(int i, const TvSnmpValue& value) {
     TvSNMPVarItem& item = Item(i);
-    std::string text = ValueText(item.Syntax, value);
-    if (item.Options)
-        text = item.Options->ValueToText(text);
-    item.Value = std::move(text);
+    if (!TvItemValue::IsKnownSyntax(item.Syntax))
+        RaiseError(errBadSyntax);
+    item.Value = TvItemValue(value);
 }
 
 void TvSNMPVarList::StoreVarbind(int i, const TvVarBind& varbind) {
@@ -408,55 +293,7 @@ void TvSNMPVarList::StoreVarbind(int i, const TvVarBind& varbind) {
 
 TvSnmpValue TvSNMPVarList::MakeVarbind(int i) const {
     const TvSNMPVarItem& item = Item(i);
-    if (!IsKnownSyntax(item.Syntax))
-        RaiseError(errBadSyntax);
-    const std::string text = OptionValue(item);
-    if (text == kNull)
-        return TvSnmpValue{};
-    switch (item.Syntax) {
-    case synTruthValue:
-        return MakeNumber(TvValueType::Integer, IsTrue(text) ? 1 : 0);
-    case synInteger:
-        return MakeNumber(TvValueType::Integer, TvValueText::Atol(text));
-    case synCounter32:
-    case synGauge32:
-    case synUInteger32:
-        return MakeNumber(TvValueType::Gauge32, TvValueText::AtolUnsigned(text));
-    case synTimeTicks:
-        return MakeNumber(TvValueType::TimeTicks, TvValueText::TextToTicks(text));
-    case synCounter64: {
-        TvSnmpValue v;
-        v.Type = TvValueType::Counter64;
-        v.Counter64 = TvValueText::AtoU64(text);
-        return v;
-    }
-    case synObjectId: {
-        TvSnmpValue v;
-        v.Type = TvValueType::ObjectId;
-        v.Oid = TvValueText::TextToOid(text);
-        return v;
-    }
-    case synIpAddress:
-    case synNsapAddress: {
-        TvSnmpValue v;
-        v.Type = TvValueType::IpAddress;
-        v.Octets = TvValueText::IpOctets(text);
-        return v;
-    }
-    case synReal:
-        return MakeOctets(TvValueText::RealToOctets(TvValueText::TextToReal(text)));
-    case synDateAndTime:
-        return MakeOctets(TvDateTime(text).ToOctets());
-    case synDateTimeReal:
-        // A text that is no date is refused rather than sent as day 0.
-        return MakeOctets(TvValueText::RealToOctets(DaysOrRaise(text)));
-    case synDisplayString:
-        return MakeOctets(text);
-    case synNull:
-        return TvSnmpValue{};
-    default: // hex syntaxes
-        return MakeOctets(TvValueText::HexToOctets(text));
-    }
+    return item.Value.Varbind(item.Syntax, item.Options);
 }
 
 bool TvSNMPVarList::LastKeyImplied(int i) const {
@@ -465,7 +302,7 @@ bool TvSNMPVarList::LastKeyImplied(int i) const {
 
 std::string TvSNMPVarList::DecodeKey(int i, const std::string& instance) {
     TvSNMPVarItem& item = Item(i);
-    if (!IsKnownSyntax(item.Syntax))
+    if (!TvItemValue::IsKnownSyntax(item.Syntax))
         RaiseError(errBadSyntax);
     const std::vector<std::uint32_t> ids = TvValueText::TextToOid(instance);
     const bool implied = LastKeyImplied(i);
@@ -508,7 +345,7 @@ std::string TvSNMPVarList::DecodeKey(int i, const std::string& instance) {
     case synUInteger32:
     case synTimeTicks:
         if (const auto* p = take(1))
-            text = ValueText(item.Syntax, MakeNumber(TvValueType::Gauge32, *p));
+            text = TvItemValue::TextOf(item.Syntax, KeyNumber(TvValueType::Gauge32, *p));
         break;
     case synCounter64:
         if (const auto* p = take(2))
@@ -566,26 +403,26 @@ std::string TvSNMPVarList::DecodeKey(int i, const std::string& instance) {
         break;
     }
     if (shortInstance) {
-        item.Value = kNull;
+        item.SetText(kNull);
         return "";
     }
     if (item.Options)
         text = item.Options->ValueToText(text);
-    item.Value = std::move(text);
+    item.SetText(std::move(text));
     return TvValueText::OidToText(
         std::vector<std::uint32_t>(ids.begin() + static_cast<std::ptrdiff_t>(pos), ids.end()));
 }
 
 std::string TvSNMPVarList::EncodeKey(int i) const {
     const TvSNMPVarItem& item = Item(i);
-    if (!IsKnownSyntax(item.Syntax))
+    if (!TvItemValue::IsKnownSyntax(item.Syntax))
         RaiseError(errBadSyntax);
-    const std::string text = OptionValue(item);
+    const std::string text = item.Value.WireText(item.Syntax, item.Options);
     const bool implied = LastKeyImplied(i);
     std::string out;
     switch (item.Syntax) {
     case synTruthValue:
-        AppendId(out, IsTrue(text) ? 1 : 0);
+        AppendId(out, KeyIsTrue(text) ? 1 : 0);
         break;
     case synInteger:
     case synCounter32:
@@ -604,7 +441,7 @@ std::string TvSNMPVarList::EncodeKey(int i) const {
     }
     case synReal:
     case synDateTimeReal: {
-        const double v = item.Syntax == synReal ? TvValueText::TextToReal(text) : DaysOrRaise(text);
+        const double v = item.Syntax == synReal ? TvValueText::TextToReal(text) : KeyDays(text);
         AppendId(out, TvValueText::RealLow(v));
         AppendId(out, TvValueText::RealHigh(v));
         break;

@@ -12,8 +12,8 @@
 class TvOptionList;
 
 // The run-time list of variables built from a descriptor table: the unit of work of a request.
-// Every value is held as text; the conversions to and from varbinds and instance sub-identifiers
-// live here so that the request layer only moves values.
+// Values are held as TvItemValue; the conversions to and from instance sub-identifiers live here so
+// that the request layer only moves values.
 class TvSNMPVarList {
 public:
     enum ItemTypes : std::uint8_t { itScalars = 0, itInstance = 1, itTable = 2, itTableRows = 3 };
@@ -71,9 +71,6 @@ public:
     std::string DecodeKey(int i, const std::string& instance);
     std::string EncodeKey(int i) const;
 
-    // Text of a value by syntax, before any option mapping; -511 outside the table.
-    static std::string ValueText(int syntax, const TvSnmpValue& value);
-    static bool IsKnownSyntax(int syntax);
     // Whether a value of this type can be read as `syntax`: the types agents mix up that carry the
     // same number pass (Counter32, Gauge32, Unsigned32, TimeTicks, an INTEGER in range); an unknown
     // syntax passes here and is refused by the conversion.

@@ -58,18 +58,22 @@ int TvOptionList::IndexOfValue(const std::string& value) const {
         if (value == "(NULL)")
             return -1;
         const std::optional<std::int32_t> v = TvValueText::StrictInteger(value);
-        if (!v)
-            return -1;
-        for (int i = 0; i < Count(); ++i)
-            if (items_[static_cast<size_t>(i)].Value == *v)
-                return i;
-        return -1;
+        return v ? IndexOfInteger(*v) : -1;
     }
     for (int i = 0; i < Count(); ++i) {
         const std::string& v = items_[static_cast<size_t>(i)].StrValue;
         if (kind_ == kPrefixes ? StartsWith(value, v) : Equal(value, v))
             return i;
     }
+    return -1;
+}
+
+int TvOptionList::IndexOfInteger(std::int32_t value) const {
+    if (kind_ != kIntegers)
+        return -1;
+    for (int i = 0; i < Count(); ++i)
+        if (items_[static_cast<size_t>(i)].Value == value)
+            return i;
     return -1;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -44,6 +45,8 @@ public:
     // Matching follows the list's letter-case rule; kind 3 matches by prefix. No match gives -1.
     int IndexOfText(const std::string& text) const;
     int IndexOfValue(const std::string& value) const;
+    // The entry of a kind 1 list whose value is `value`, or -1.
+    int IndexOfInteger(std::int32_t value) const;
     // Unmatched input comes back unchanged, so unknown values show as received and unknown
     // words are sent as typed.
     std::string ValueToText(const std::string& value) const;

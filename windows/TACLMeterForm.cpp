@@ -166,8 +166,10 @@ void TACLMeterForm::EditButtonClick() {
         // fields.
         binding_->ControlsToValues();
         TvSNMPVarList& list = binding_->Request.VarList;
-        for (int key : {aclProfileId, aclAccessId})
-            list.Item(key).Value = ToBytes(binding_->ListModel()->Cell(row, key));
+        for (int key : {aclProfileId, aclAccessId}) {
+            const TvItemValue* id = binding_->ListModel()->Value(row, key);
+            list.Item(key).Value = id ? *id : TvItemValue(ToBytes(binding_->ListModel()->Cell(row, key)));
+        }
         binding_->Set(true, false, {aclMeterRate, aclMeterAction});
     } catch (const std::exception& e) {
         Report(TvSNMPRequest2Controls::opSet, e.what());

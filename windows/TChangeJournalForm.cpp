@@ -290,7 +290,7 @@ void TChangeJournalForm::BT_UndoClick() {
     list.Name = "Undo";
     for (const TvJournalEntry::Var& v : entry.Restorable()) {
         list.AddItem(v.Oid, v.Label, v.Syntax, accReadWrite);
-        list.Item(list.Count() - 1).Value = v.Restore;
+        list.Item(list.Count() - 1).SetText(v.Restore);
     }
     request.VarList.Assign(list);
     request.Source = "Change Journal";

@@ -95,7 +95,7 @@ void TMd5EditForm::ClearSecrets() {
     // setText, unlike clear(), also drops the undo history that would keep the old key.
     KeyEdit->setText(QString());
     if (binding_ && binding_->Request.VarList.Count() > md5Key)
-        TvSecret::Wipe(binding_->Request.VarList.Item(md5Key).Value);
+        binding_->Request.VarList.Item(md5Key).Value.Wipe();
 }
 
 void TMd5EditForm::SetButtonClick() {
@@ -130,7 +130,7 @@ void TMd5EditForm::SetButtonClick() {
         binding_->ShowStatus(TvSNMPRequest2Controls::opSet, e.what());
     }
     // The request is on its way; nothing here keeps the key.
-    TvSecret::Wipe(binding_->Request.VarList.Item(md5Key).Value);
+    binding_->Request.VarList.Item(md5Key).Value.Wipe();
     accept();
 }
 

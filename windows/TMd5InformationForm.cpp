@@ -195,7 +195,7 @@ void TMd5InformationForm::ClearSecrets() {
         model->Clear();
     TvSNMPVarList& list = binding_->Request.VarList;
     for (int i = 0; i < list.Count(); ++i)
-        TvSecret::Wipe(list.Item(i).Value);
+        list.Item(i).Value.Wipe();
 }
 
 void TMd5InformationForm::Closing() {

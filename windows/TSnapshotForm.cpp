@@ -403,7 +403,7 @@ void TSnapshotForm::RestoreRead() {
     for (const TvSnapshotDifference& d : writing_) {
         if (!TvSnapshotRestore::Restorable(d) || i >= read.Count())
             continue;
-        const std::string now = read.Item(i++).Value;
+        const std::string now = read.Item(i++).Text();
         for (TvSnapshotEntry& e : after_.Entries)
             if (e.Key() == d.EntryKey)
                 for (TvSnapshotRow& r : e.Rows)

@@ -43,7 +43,7 @@ void TvDeviceCommands::Run(TvWindowHost& host, const TvDeviceCommandRow& command
     request.VarList.AddItem(command.Oid, "", synInteger, accReadWrite);
     request.VarList.Name = command.ListName;
     request.Source = command.ListName;
-    request.VarList.Item(0).Value = command.Value;
+    request.VarList.Item(0).SetText(command.Value);
     // It concerns the whole switch: its questions hold every window.
     const TvMessageBox::ProgramModal wholeProgram;
     if (!TvMessageBox::YesNo(owner, command.Question, command.Title))

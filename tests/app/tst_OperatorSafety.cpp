@@ -402,7 +402,7 @@ private slots:
             const int source = binding->SelectedRow();
             QCOMPARE(binding->ListModel()->Cell(source, 1),
                      view->model()->index(rows - 1, 1).data().toString());
-            QCOMPARE(QString::fromStdString(binding->Request.VarList.Item(1).Value),
+            QCOMPARE(QString::fromStdString(binding->Request.VarList.Item(1).Text()),
                      view->model()->index(rows - 1, 1).data().toString());
 
             // Ctrl+F opens the filter; typing narrows the lines; Escape gives them all back.

@@ -58,7 +58,7 @@ public:
     void ReceiveOne() override {
         QString row;
         for (int i = 0; i < Request.VarList.Count(); ++i)
-            row += (i ? "|" : "") + FromBytes(Request.VarList.Item(i).Value);
+            row += (i ? "|" : "") + FromBytes(Request.VarList.Item(i).Text());
         log << "ReceiveOne " + row;
         if (onReceive)
             onReceive();
@@ -262,8 +262,8 @@ private slots:
         memo->clear();
         b.log.clear();
 
-        b.Request.VarList.Item(0).Value = "3";
-        b.Request.VarList.Item(1).Value = "30";
+        b.Request.VarList.Item(0).SetText("3");
+        b.Request.VarList.Item(1).SetText("30");
         b.Set(true, true);
         QCOMPARE(MemoLines().size(), 2);
         QVERIFY2(StatusLine("Set", "(TvSNMP++) Ok!", "Port VLAN").match(MemoLines()[0]).hasMatch(),
@@ -277,8 +277,8 @@ private slots:
 
         // Without refresh only the Set line; the value goes back as it was.
         memo->clear();
-        b.Request.VarList.Item(0).Value = "3";
-        b.Request.VarList.Item(1).Value = "10";
+        b.Request.VarList.Item(0).SetText("3");
+        b.Request.VarList.Item(1).SetText("10");
         b.Set(false, false);
         QCOMPARE(MemoLines().size(), 1);
         QVERIFY(MemoLines()[0].startsWith("Set: (TvSNMP++) Ok!"));
@@ -290,7 +290,7 @@ private slots:
         QStatusBar bar;
         b.SetStatusTarget(&bar);
         Watch(b);
-        b.Request.VarList.Item(0).Value = "nobody";
+        b.Request.VarList.Item(0).SetText("nobody");
         b.Set(true, false, {0});
         QVERIFY(PumpUntil([&] { return !b.Busy; }));
         QCOMPARE(setDone, 1);

@@ -108,14 +108,14 @@ private slots:
         QVERIFY(!combo.isEditable());
         QCOMPARE(combo.count(), 2);
         QCOMPARE(combo.itemText(1), "forced");
-        b->Request.VarList.Item(0).Value = "forced";
+        b->Request.VarList.Item(0).SetText("forced");
         b->LoadControls(-1);
         QCOMPARE(combo.currentText(), "forced");
         combo.setCurrentIndex(0);
         b->StoreControls(-1);
-        QCOMPARE(b->Request.VarList.Item(0).Value, "auto");
+        QCOMPARE(b->Request.VarList.Item(0).Text(), "auto");
         // A value outside the list selects nothing, and nothing selected stores no option.
-        b->Request.VarList.Item(0).Value = "9";
+        b->Request.VarList.Item(0).SetText("9");
         b->LoadControls(0);
         QCOMPARE(combo.currentIndex(), -1);
     }
@@ -125,14 +125,14 @@ private slots:
         QComboBox first, rest;
         b->BindPartialList(0, 0, synPartUInt8, &optSmall, &first);
         b->BindPartialList(0, 1, synPartUInt16b, &optWide, &rest);
-        b->Request.VarList.Item(0).Value = "05012C";
+        b->Request.VarList.Item(0).SetText("05012C");
         b->LoadControls(-1);
         QCOMPARE(first.currentText(), "five");
         QCOMPARE(rest.currentText(), "three hundred");
         first.setCurrentIndex(1);
         rest.setCurrentIndex(1);
         b->StoreControls(-1);
-        QCOMPARE(Hex(b->Request.VarList.Item(0).Value), "070002");
+        QCOMPARE(Hex(b->Request.VarList.Item(0).Text()), "070002");
     }
 
     void bitCheckBoxes_data() {
@@ -162,14 +162,14 @@ private slots:
         QCheckBox c0, c1, c9;
         const QList<QCheckBox*> all{&c0, &c1, &c9};
         b->BindBitCheckBoxes(0, "0,1,9", all);
-        b->Request.VarList.Item(0).Value = ToBytes(value);
+        b->Request.VarList.Item(0).SetText(ToBytes(value));
         b->LoadControls(-1);
         for (int k = 0; k < 3; ++k)
             QCOMPARE(all[k]->isChecked(), ticked[k] == 'x');
         for (int k = 0; k < 3; ++k)
             all[k]->setChecked(tickAfter[k] == 'x');
         b->StoreControls(-1);
-        QCOMPARE(Hex(b->Request.VarList.Item(0).Value), stored);
+        QCOMPARE(Hex(b->Request.VarList.Item(0).Text()), stored);
     }
 
     void severalEdits_data() {
@@ -200,16 +200,16 @@ private slots:
                 further << owned.back().get();
         }
         b->BindEdits(0, QString("%s").repeated(edits), owned[0].get(), further);
-        b->Request.VarList.Item(0).Value = ToBytes(value);
+        b->Request.VarList.Item(0).SetText(ToBytes(value));
         b->LoadControls(-1);
         QStringList got;
         for (auto& e : owned)
             got << e->text();
         QCOMPARE(got, shown);
         // Round trip: the edits give the same value back.
-        b->Request.VarList.Item(0).Value.clear();
+        b->Request.VarList.Item(0).Value = {};
         b->StoreControls(-1);
-        QCOMPARE(FromBytes(b->Request.VarList.Item(0).Value), value);
+        QCOMPARE(FromBytes(b->Request.VarList.Item(0).Text()), value);
     }
 
     void wholeValuesAreReplacedNotMerged() {
@@ -219,14 +219,14 @@ private slots:
         b->BindEdits(0, "%s", &hex);
         b->BindPartialEdits(1, 0, synDisplayString, nullptr, "%s", &text1);
         b->BindPartialEdits(1, 3, synDisplayString, nullptr, "%s", &text2);
-        b->Request.VarList.Item(0).Value = "AABBCCDD";
-        b->Request.VarList.Item(1).Value = "a long old text";
+        b->Request.VarList.Item(0).SetText("AABBCCDD");
+        b->Request.VarList.Item(1).SetText("a long old text");
         hex.setText("0102");
         text1.setText("abc");
         text2.setText("de");
         b->StoreControls(-1);
-        QCOMPARE(b->Request.VarList.Item(0).Value, "0102");
-        QCOMPARE(b->Request.VarList.Item(1).Value, "abcde");
+        QCOMPARE(b->Request.VarList.Item(0).Text(), "0102");
+        QCOMPARE(b->Request.VarList.Item(1).Text(), "abcde");
     }
 
     void excludedAndReadOnlyItemsAreLeftAlone() {
@@ -236,8 +236,8 @@ private slots:
         b->BindEdits(1, "%s", &e1);
         b->Request.VarList.Item(0).Access = accReadWrite | accExcluded;
         b->Request.VarList.Item(1).Access = accReadOnly;
-        b->Request.VarList.Item(0).Value = "zero";
-        b->Request.VarList.Item(1).Value = "one";
+        b->Request.VarList.Item(0).SetText("zero");
+        b->Request.VarList.Item(1).SetText("one");
         e0.setText("typed 0");
         e1.setText("typed 1");
         b->LoadControls(-1);
@@ -245,8 +245,8 @@ private slots:
         QCOMPARE(e1.text(), "one");
         e1.setText("typed 1");
         b->StoreControls(-1);
-        QCOMPARE(b->Request.VarList.Item(0).Value, "zero");
-        QCOMPARE(b->Request.VarList.Item(1).Value, "one");
+        QCOMPARE(b->Request.VarList.Item(0).Text(), "zero");
+        QCOMPARE(b->Request.VarList.Item(1).Text(), "one");
     }
 
     void errors() {
@@ -265,11 +265,11 @@ private slots:
         QVERIFY(b->Bindings.empty()); // refused binds leave nothing behind
 
         b->BindEdits(1, "%s%s%s", &a, {&b3, &c});
-        b->Request.VarList.Item(1).Value = "1.2.3.4";
+        b->Request.VarList.Item(1).SetText("1.2.3.4");
         QCOMPARE(CodeOf([&] { b->LoadControls(1); }), int(errControlCount));
 
         b->BindBitCheckBoxes(2, "16", {&box});
-        b->Request.VarList.Item(2).Value = "8040";
+        b->Request.VarList.Item(2).SetText("8040");
         QCOMPARE(CodeOf([&] { b->LoadControls(2); }), int(errPartialIndex));
 
         auto other = Local({{synInteger, nullptr}});
@@ -346,13 +346,13 @@ private slots:
         check.Request.VarList.Assign(TvSNMPVarList(kScalars, 0, 0));
         check.Get();
         const TvSNMPVarList& v = check.Request.VarList;
-        QCOMPARE(v.Item(0).Value, "ops@example.org");
-        QCOMPARE(v.Item(1).Value, "notForwarding");
-        QCOMPARE(v.Item(2).Value, "enabled");
-        QCOMPARE(v.Item(3).Value, "8E");
-        QCOMPARE(v.Item(4).Value, "070001030200"); // only octet 0 changed
-        QCOMPARE(v.Item(5).Value, "32");
-        QCOMPARE(v.Item(6).Value, "QTR-5190MX");
+        QCOMPARE(v.Item(0).Text(), "ops@example.org");
+        QCOMPARE(v.Item(1).Text(), "notForwarding");
+        QCOMPARE(v.Item(2).Text(), "enabled");
+        QCOMPARE(v.Item(3).Text(), "8E");
+        QCOMPARE(v.Item(4).Text(), "070001030200"); // only octet 0 changed
+        QCOMPARE(v.Item(5).Text(), "32");
+        QCOMPARE(v.Item(6).Text(), "QTR-5190MX");
 
         // A character the switch's bytes cannot hold is refused, naming the field, never sent as "?";
         // a Latin-1 one goes out as its byte.
@@ -368,13 +368,13 @@ private slots:
                      e.Message().c_str());
         }
         check.Get();
-        QCOMPARE(check.Request.VarList.Item(0).Value, "ops@example.org");
+        QCOMPARE(check.Request.VarList.Item(0).Text(), "ops@example.org");
         contact->setText(QString::fromUtf8("B\xc3\xa4"
                                            "cker"));
         b.Set(false, true);
         check.Get();
-        QCOMPARE(check.Request.VarList.Item(0).Value, "B\xe4"
-                                                      "cker");
+        QCOMPARE(check.Request.VarList.Item(0).Text(), "B\xe4"
+                                                       "cker");
     }
 
     void tableIntoListViewAndSelectionIntoEdits() {
@@ -479,7 +479,7 @@ private slots:
         b.BindListView(&view, false);
         const char* values[] = {"7", "uplink", "hidden value", "active"};
         for (int i = 0; i < 4; ++i)
-            b.Request.VarList.Item(i).Value = values[i];
+            b.Request.VarList.Item(i).SetText(values[i]);
         b.BeforeGet();
         b.ReceiveOne();
         const QAbstractItemModel* model = view.model();

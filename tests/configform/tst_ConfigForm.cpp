@@ -76,7 +76,7 @@ std::vector<std::string> ReadBack(const TvSNMPVarDef* table) {
     request.GetStep(true);
     std::vector<std::string> values;
     for (int i = 0; i < request.VarList.Count(); ++i)
-        values.push_back(request.VarList.Item(i).Value);
+        values.push_back(request.VarList.Item(i).Text());
     return values;
 }
 
@@ -497,7 +497,7 @@ private slots:
         QVERIFY(places[2].y() > places[0].y());
         QCOMPARE(places[3].y(), places[2].y());
         QVERIFY2(edit->text().startsWith("200000"), qPrintable(edit->text()));
-        QCOMPARE(form.Binding(0)->Request.VarList.Item(0).Value.substr(0, 6), std::string("200000"));
+        QCOMPARE(form.Binding(0)->Request.VarList.Item(0).Text().substr(0, 6), std::string("200000"));
         QVERIFY(MemoLines(panel).last().startsWith("Get: (TvSNMP++) Ok!"));
         form.close();
     }

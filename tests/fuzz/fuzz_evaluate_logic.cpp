@@ -15,11 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     }
     TvSNMPVarList list;
     list.AddItem("1.1", "a", 0x02, 0x06);
-    list.Item(0).Value = "-3";
+    list.Item(0).SetText("-3");
     list.AddItem("1.2", "b", 0x4c, 0x06);
-    list.Item(1).Value = "x|y$";
+    list.Item(1).SetText("x|y$");
     list.AddItem("1.3", "c", 0x43, 0x06);
-    list.Item(2).Value = "1 day 0:00:00.00";
+    list.Item(2).SetText("1 day 0:00:00.00");
     try {
         TvExpression(list).AcceptRow(text);
     } catch (const TvException&) {

@@ -368,8 +368,8 @@ TEST_F(JournalSimTest, EveryWriteIsOneEntryWithItsOutcome) {
         TvSNMPRequest request;
         request.Source = c.Name;
         request.VarList.Assign(TvSNMPVarList(kSystem, 0, 0));
-        request.VarList.Item(0).Value = "changed";
-        request.VarList.Item(1).Value = std::string("Rack of ") + c.Name;
+        request.VarList.Item(0).SetText("changed");
+        request.VarList.Item(1).SetText(std::string("Rack of ") + c.Name);
         bool done = false;
         if (c.Async) {
             request.SetAsync([&](TvSNMPError&, TvSNMPVarList&) { done = true; }, c.Include);
@@ -405,7 +405,7 @@ TEST_F(JournalSimTest, AWriteGivenUpSaysSo) {
     {
         TvSNMPRequest request;
         request.VarList.Assign(TvSNMPVarList(kSystem, 0, 0));
-        request.VarList.Item(1).Value = "given up";
+        request.VarList.Item(1).SetText("given up");
         request.SetAsync([](TvSNMPError&, TvSNMPVarList&) { ADD_FAILURE() << "answered"; }, "1");
         ASSERT_EQ(Entries().size(), 1u); // kept before it left
         EXPECT_EQ(Entries().back().Outcome, TvJournalEntry::Result::Unknown);
@@ -419,24 +419,24 @@ TEST_F(JournalSimTest, ValuesBeforeBelongToTheVariableWritten) {
     TvSNMPRequest scalar;
     scalar.VarList.Assign(TvSNMPVarList(kSystem, 0, 0));
     scalar.GetStep(true);
-    const std::string location = scalar.VarList.Item(1).Value;
+    const std::string location = scalar.VarList.Item(1).Text();
     TvWriteContext read;
-    read.Known = {scalar.VarList.Item(0).Value, location};
+    read.Known = {scalar.VarList.Item(0).Text(), location};
     scalar.Set("1", {"Moved"}, read);
 
     TvSNMPRequest table;
     table.VarList.Assign(TvSNMPVarList(kIfAdmin, 2, 1));
     TvWriteContext row;
     row.Known = {"3", "up"};
-    table.VarList.Item(0).Value = "3";
-    table.VarList.Item(1).Value = "down";
+    table.VarList.Item(0).SetText("3");
+    table.VarList.Item(1).SetText("down");
     table.Set("1", {}, row);
     // Another row than the one read: nothing is known of it.
-    table.VarList.Item(0).Value = "4";
+    table.VarList.Item(0).SetText("4");
     table.Set("1", {}, row);
     // Nothing read at all.
-    table.VarList.Item(0).Value = "3";
-    table.VarList.Item(1).Value = "up";
+    table.VarList.Item(0).SetText("3");
+    table.VarList.Item(1).SetText("up");
     table.Set("1");
 
     const std::vector<TvJournalEntry> e = Entries();

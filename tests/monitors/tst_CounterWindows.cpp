@@ -134,7 +134,7 @@ void SetCounter(const std::string& oid, const std::string& value, bool wide = fa
     request.Target.Version = 1; // SNMPv1 carries no Counter64
     request.VarList.ItemType = TvSNMPVarList::itInstance;
     request.VarList.AddItem(oid, "counter", wide ? synCounter64 : synCounter32, accReadWrite);
-    request.VarList.Item(0).Value = value;
+    request.VarList.Item(0).SetText(value);
     request.Set();
 }
 

@@ -59,7 +59,7 @@ void Write(const std::string& oid, int syntax, const std::string& value) {
     TvSNMPVarList list;
     list.ItemType = TvSNMPVarList::itInstance;
     list.AddItem(oid, oid, syntax, accReadWrite);
-    list.Item(0).Value = value;
+    list.Item(0).SetText(value);
     request.VarList.Assign(list);
     request.Set();
 }

@@ -39,7 +39,7 @@ protected:
     void Add(int syntax, const char* value, const TvOptionList* options = nullptr) {
         list.AddItem("1.3.6.1.4.1.59371.5." + std::to_string(list.Count() + 1), "item", syntax, accReadWrite,
                      options);
-        list.Item(list.Count() - 1).Value = value;
+        list.Item(list.Count() - 1).SetText(value);
     }
 
     TvSNMPVarList list;
@@ -209,11 +209,11 @@ TEST_P(ComputeValue, StoresBySyntax) {
     const ComputeCase& c = GetParam();
     TvSNMPVarList list;
     list.AddItem("1.3.6.1.4.1.59371.5.1", "x", synInteger, accReadWrite);
-    list.Item(0).Value = "3";
+    list.Item(0).SetText("3");
     list.AddItem("1.3.6.1.4.1.59371.5.2", "y", c.syntax, accReadWrite, nullptr, c.expression, "");
-    list.Item(1).Value = c.syntax == synInteger ? "2" : "(NULL)";
+    list.Item(1).SetText(c.syntax == synInteger ? "2" : "(NULL)");
     TvExpression(list).ComputeValue(1, true);
-    EXPECT_EQ(list.Item(1).Value, c.value) << c.expression;
+    EXPECT_EQ(list.Item(1).Text(), c.value) << c.expression;
 }
 
 INSTANTIATE_TEST_SUITE_P(Syntaxes, ComputeValue, ::testing::ValuesIn(kComputeCases));
@@ -221,18 +221,18 @@ INSTANTIATE_TEST_SUITE_P(Syntaxes, ComputeValue, ::testing::ValuesIn(kComputeCas
 TEST(ComputeValueRules, WhichExpressionAndOptions) {
     TvSNMPVarList list;
     list.AddItem("1.3.6.1.4.1.59371.5.1", "x", synInteger, accReadWrite, &kEnable, "1+1", "0+1");
-    list.Item(0).Value = "old";
+    list.Item(0).SetText("old");
     TvExpression e(list);
     e.ComputeValue(0, true);
-    EXPECT_EQ(list.Item(0).Value, "disabled");
+    EXPECT_EQ(list.Item(0).Text(), "disabled");
     e.ComputeValue(0, false);
-    EXPECT_EQ(list.Item(0).Value, "enabled");
+    EXPECT_EQ(list.Item(0).Text(), "enabled");
 
     // No expression: untouched, even for syntaxes that could not hold a result.
     list.AddItem("1.3.6.1.4.1.59371.5.2", "s", synDisplayString, accReadWrite);
-    list.Item(1).Value = "text";
+    list.Item(1).SetText("text");
     e.ComputeValue(1, true);
-    EXPECT_EQ(list.Item(1).Value, "text");
+    EXPECT_EQ(list.Item(1).Text(), "text");
 
     // Results the syntax cannot hold end the operation and leave the value.
     const struct {
@@ -245,10 +245,10 @@ TEST(ComputeValueRules, WhichExpressionAndOptions) {
     for (const auto& b : bad) {
         TvSNMPVarList one;
         one.AddItem("1.3", "b", b.syntax, accReadWrite, nullptr, "", b.expression);
-        one.Item(0).Value = "kept";
+        one.Item(0).SetText("kept");
         EXPECT_EQ(CodeOf([&] { TvExpression(one).ComputeValue(0, false); }), errBadSyntaxInExpression)
             << b.expression;
-        EXPECT_EQ(one.Item(0).Value, "kept");
+        EXPECT_EQ(one.Item(0).Text(), "kept");
     }
 }
 

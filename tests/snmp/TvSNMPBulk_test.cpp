@@ -34,7 +34,7 @@ struct Walk {
 std::string RowText(const TvSNMPVarList& list) {
     std::string line;
     for (int i = 0; i < list.Count(); ++i)
-        line += (i ? "\t" : "") + list.Item(i).Value;
+        line += (i ? "\t" : "") + list.Item(i).Text();
     return line;
 }
 

@@ -95,8 +95,8 @@ TEST_P(RequestSnmpdTest, WalkOfIfTableEqualsSnmpwalk) {
     while (more) {
         std::vector<std::string> values;
         for (int i = 1; i < request.VarList.Count(); ++i)
-            values.push_back(request.VarList.Item(i).Value);
-        rows[request.VarList.Item(0).Value] = values;
+            values.push_back(request.VarList.Item(i).Text());
+        rows[request.VarList.Item(0).Text()] = values;
         more = request.GetStep(false);
     }
 
@@ -258,7 +258,7 @@ std::vector<std::string> ReadSystem() {
     TvSNMPRequest r;
     r.VarList.Assign(TvSNMPVarList(kSystem, 0, 0));
     r.GetStep(true);
-    return {r.VarList.Item(0).Value, r.VarList.Item(1).Value, r.VarList.Item(2).Value};
+    return {r.VarList.Item(0).Text(), r.VarList.Item(1).Text(), r.VarList.Item(2).Text()};
 }
 
 // A write with an include list sends exactly the included items with the given values, and the list is
@@ -268,15 +268,16 @@ TEST_F(RequestSimTest, IncludeListWritesOnlyTheIncludedItems) {
     TvSNMPRequest request;
     request.VarList.Assign(TvSNMPVarList(kSystem, 0, 0));
     request.GetStep(true);
-    request.VarList.Item(1).Value = "not sent";
+    request.VarList.Item(1).SetText("not sent");
     request.Set("0,2", {"ops@example.net", "Rack 7"});
     EXPECT_EQ(ReadSystem(), (std::vector<std::string>{"ops@example.net", before[1], "Rack 7"}));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(request.VarList.Item(i).Access, accReadWrite) << i;
-    EXPECT_EQ(request.VarList.Item(0).Value, before[0]);
-    EXPECT_EQ(request.VarList.Item(1).Value, "not sent");
+    EXPECT_EQ(request.VarList.Item(0).Text(), before[0]);
+    EXPECT_EQ(request.VarList.Item(1).Text(), "not sent");
 
     // A value of the wrong type for the agent is refused; nothing changes, here or there.
+    const TvItemValue held = request.VarList.Item(0).Value;
     request.VarList.Item(0).Syntax = synInteger;
     try {
         request.Set("0", {"5"});
@@ -284,7 +285,7 @@ TEST_F(RequestSimTest, IncludeListWritesOnlyTheIncludedItems) {
     } catch (const TvException& e) {
         EXPECT_EQ(e.Code(), -107);
     }
-    EXPECT_EQ(request.VarList.Item(0).Value, before[0]);
+    EXPECT_TRUE(request.VarList.Item(0).Value == held);
     EXPECT_EQ(request.VarList.Item(0).Access, accReadWrite);
     EXPECT_EQ(ReadSystem()[0], "ops@example.net");
     request.VarList.Item(0).Syntax = synDisplayString;
@@ -305,8 +306,8 @@ TEST_F(RequestSimTest, ColumnsEndingAtDifferentRowsReadNotDone) {
     int rows = 0, notDone = 0;
     for (bool more = request.GetStep(true); more; more = request.GetStep(false)) {
         ++rows;
-        EXPECT_NE(request.VarList.Item(1).Value, "(NOTDONE)");
-        if (request.VarList.Item(2).Value == "(NOTDONE)")
+        EXPECT_NE(request.VarList.Item(1).Text(), "(NOTDONE)");
+        if (request.VarList.Item(2).Text() == "(NOTDONE)")
             ++notDone;
     }
     EXPECT_EQ(rows, 29);
@@ -344,8 +345,8 @@ TEST(RequestOids, WritesGoWhereTheListSaysForEveryItemTypeInstanceAndRowIndex) {
         TvSNMPRequest request;
         request.VarList.Assign(TvSNMPVarList(kRow, c.itemType, c.itemType >= 2 && c.rowIndex ? 1 : 0));
         request.VarList.Instance = c.instance;
-        request.VarList.Item(0).Value = c.rowIndex ? c.rowIndex : "";
-        request.VarList.Item(1).Value = "oid-probe";
+        request.VarList.Item(0).SetText(c.rowIndex ? c.rowIndex : "");
+        request.VarList.Item(1).SetText("oid-probe");
         EXPECT_EQ(request.VarList.WriteOid(1), c.written);
         const size_t before = sim.Log().size();
         try {
@@ -406,7 +407,7 @@ TEST(RequestValueCheck, AValueNotOfItsSyntaxIsRefusedAndNothingIsSent) {
                     << e.Message();
                 EXPECT_EQ(e.Message().find(c.text), std::string::npos) << e.Message();
             }
-            EXPECT_EQ(request.VarList.Item(0).Value, "");
+            EXPECT_EQ(request.VarList.Item(0).Text(), "");
             ASSERT_TRUE(sim.AwaitMarker());
             EXPECT_EQ(sim.Log().substr(before).find("SET"), std::string::npos) << sim.Log().substr(before);
         }

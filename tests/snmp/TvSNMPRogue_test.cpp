@@ -57,7 +57,7 @@ struct Outcome {
 std::string RowText(const TvSNMPVarList& list) {
     std::string line;
     for (int i = 0; i < list.Count(); ++i)
-        line += (i ? "\t" : "") + list.Item(i).Value;
+        line += (i ? "\t" : "") + list.Item(i).Text();
     return line;
 }
 
@@ -322,7 +322,7 @@ TEST_F(RogueTest, UndefinedErrorStatusFailsAWrite) {
             request.Target.Retries = 0;
             request.VarList.ItemType = TvSNMPVarList::itInstance;
             request.VarList.AddItem("1.3.6.1.4.1.59371.99.1.1.0", "Answer", synInteger, accReadWrite);
-            request.VarList.Item(0).Value = "43";
+            request.VarList.Item(0).SetText("43");
             const std::string how = std::string(status) + (async ? " (async)" : " (blocking)");
             int code = 0;
             std::string message;

@@ -101,7 +101,7 @@ TEST_P(StoreVarbind, TextBySyntax) {
     const StoreCase& c = GetParam();
     TvSNMPVarList list = One(c.syntax);
     list.StoreVarbind(0, c.value);
-    EXPECT_EQ(list.Item(0).Value, c.text) << "syntax " << c.syntax;
+    EXPECT_EQ(list.Item(0).Text(), c.text) << "syntax " << c.syntax;
 }
 
 INSTANTIATE_TEST_SUITE_P(Syntaxes, StoreVarbind, ::testing::ValuesIn(kStoreCases));
@@ -145,7 +145,7 @@ class MakeVarbind : public ::testing::TestWithParam<MakeCase> {};
 TEST_P(MakeVarbind, ValueBySyntax) {
     const MakeCase& c = GetParam();
     TvSNMPVarList list = One(c.syntax);
-    list.Item(0).Value = c.text;
+    list.Item(0).SetText(c.text);
     EXPECT_EQ(list.MakeVarbind(0), c.value) << "syntax " << c.syntax << " text " << c.text;
 }
 
@@ -154,19 +154,19 @@ INSTANTIATE_TEST_SUITE_P(Syntaxes, MakeVarbind, ::testing::ValuesIn(kMakeCases))
 TEST(VarbindConversion, OptionsTranslateBothWays) {
     TvSNMPVarList list = One(synInteger, accReadWrite, &kEnable);
     list.StoreVarbind(0, Num(TvValueType::Integer, 2));
-    EXPECT_EQ(list.Item(0).Value, "disabled");
+    EXPECT_EQ(list.Item(0).Text(), "disabled");
     EXPECT_EQ(list.MakeVarbind(0), Num(TvValueType::Integer, 2));
     list.StoreVarbind(0, Num(TvValueType::Integer, 7));
-    EXPECT_EQ(list.Item(0).Value, "7");
+    EXPECT_EQ(list.Item(0).Text(), "7");
     list.StoreVarbind(0, TvVarBind{"1.3.6.1.4.1.59371.1.3", Of(TvValueType::NoSuchObject)});
-    EXPECT_EQ(list.Item(0).Value, "(NULL)");
+    EXPECT_EQ(list.Item(0).Text(), "(NULL)");
     EXPECT_EQ(list.Item(0).CurrentOid, "1.3.6.1.4.1.59371.1.3");
     EXPECT_EQ(list.MakeVarbind(0), Of(TvValueType::Null));
 }
 
 TEST(VarbindConversion, UnknownSyntaxRaisesAndKeepsTheValue) {
     TvSNMPVarList list = One(0x99);
-    list.Item(0).Value = "kept";
+    list.Item(0).SetText("kept");
     auto expectBadSyntax = [](auto&& call) {
         try {
             call();
@@ -184,10 +184,10 @@ TEST(VarbindConversion, UnknownSyntaxRaisesAndKeepsTheValue) {
     expectBadSyntax([&] { list.MakeVarbind(0); });
     expectBadSyntax([&] { list.DecodeKey(0, "1"); });
     expectBadSyntax([&] { list.EncodeKey(0); });
-    EXPECT_EQ(list.Item(0).Value, "kept");
+    EXPECT_EQ(list.Item(0).Text(), "kept");
     // A date-time real that is no date is refused rather than written as day 0.
     TvSNMPVarList date = One(synDateTimeReal);
-    date.Item(0).Value = "tomorrow";
+    date.Item(0).SetText("tomorrow");
     expectBadSyntax([&] { date.MakeVarbind(0); });
 }
 
@@ -260,7 +260,7 @@ TEST_P(DecodeKey, ConsumesItsSubIdentifiers) {
     for (int i = 0; i < list.KeyCount; ++i)
         rest = list.DecodeKey(i, rest);
     for (int i = 0; i < list.KeyCount; ++i)
-        EXPECT_EQ(list.Item(i).Value, c.values[static_cast<size_t>(i)]) << c.instance << " key " << i;
+        EXPECT_EQ(list.Item(i).Text(), c.values[static_cast<size_t>(i)]) << c.instance << " key " << i;
     EXPECT_EQ(rest, c.rest) << c.instance;
 }
 
@@ -303,7 +303,7 @@ class EncodeKey : public ::testing::TestWithParam<EncodeCase> {};
 TEST_P(EncodeKey, SubIdentifiersBySyntax) {
     const EncodeCase& c = GetParam();
     TvSNMPVarList list = Keys({c.key});
-    list.Item(0).Value = c.value;
+    list.Item(0).SetText(c.value);
     EXPECT_EQ(list.EncodeKey(0), c.encoded) << c.value;
 }
 
@@ -316,9 +316,9 @@ TEST(RowIndex, JoinsKeysAndRoundTrips) {
                                    accIndex,
                                },
                                {synOctetString, accImpliedIndex}});
-    list.Item(0).Value = "abcd";
-    list.Item(1).Value = "7";
-    list.Item(2).Value = "0A0B";
+    list.Item(0).SetText("abcd");
+    list.Item(1).SetText("7");
+    list.Item(2).SetText("0A0B");
     list.AddItem("1.3.6.1.4.1.59371.9.1.4", "status", synInteger, accReadWrite, &kEnable);
     EXPECT_EQ(list.RowIndex(), "4.97.98.99.100.7.10.11");
     EXPECT_EQ(list.WriteOid(3), "1.3.6.1.4.1.59371.9.1.4.4.97.98.99.100.7.10.11");
@@ -329,12 +329,12 @@ TEST(RowIndex, JoinsKeysAndRoundTrips) {
         rest = copy.DecodeKey(i, rest);
     EXPECT_EQ(rest, "");
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(copy.Item(i).Value, list.Item(i).Value);
+        EXPECT_EQ(copy.Item(i).Text(), list.Item(i).Text());
 
     // A key that encodes to nothing leaves no empty sub-identifier behind.
     TvSNMPVarList mac = Keys({{synMacAddress, accIndex}, {synInteger, accIndex}});
-    mac.Item(0).Value = "00";
-    mac.Item(1).Value = "3";
+    mac.Item(0).SetText("00");
+    mac.Item(1).SetText("3");
     EXPECT_EQ(mac.RowIndex(), "3");
 }
 
@@ -342,7 +342,7 @@ TEST(RowIndex, OptionsMapKeysToTheirValues) {
     TvSNMPVarList list = Keys({{synInteger, accIndex}});
     list.Item(0).Options = &kEnable;
     list.DecodeKey(0, "2");
-    EXPECT_EQ(list.Item(0).Value, "disabled");
+    EXPECT_EQ(list.Item(0).Text(), "disabled");
     EXPECT_EQ(list.EncodeKey(0), "2");
 }
 
@@ -371,7 +371,7 @@ TEST(TvSNMPVarList, BuildsFromATable) {
     EXPECT_TRUE(item.GetExpr.empty());
     EXPECT_EQ(item.SetExpr, "$0");
     EXPECT_EQ(item.Note, "note");
-    EXPECT_EQ(item.Value, "sw1");
+    EXPECT_EQ(item.Text(), "sw1");
     EXPECT_EQ(item.CurrentOid, "1.3.6.1.2.1.1.5.0");
     EXPECT_TRUE(list.Instance.empty());
     EXPECT_TRUE(list.Name.empty());
@@ -438,7 +438,7 @@ TEST(TvSNMPVarList, CopiesAreDeepAndKeepTheirInstance) {
     TvSNMPVarList a(kMixedAccess, TvSNMPVarList::itTable, 1);
     a.Name = "System";
     a.Instance = "7";
-    a.Item(0).Value = "sw1";
+    a.Item(0).SetText("sw1");
     a.Item(0).CurrentOid = "1.3.6.1.2.1.1.5.0";
 
     TvSNMPVarList b;
@@ -450,16 +450,16 @@ TEST(TvSNMPVarList, CopiesAreDeepAndKeepTheirInstance) {
     EXPECT_EQ(b.Name, "System");
     EXPECT_EQ(b.ItemType, TvSNMPVarList::itTable);
     EXPECT_EQ(b.KeyCount, 1);
-    EXPECT_EQ(b.Item(0).Value, "sw1");
+    EXPECT_EQ(b.Item(0).Text(), "sw1");
     EXPECT_EQ(b.Item(0).CurrentOid, "1.3.6.1.2.1.1.5.0");
-    b.Item(0).Value = "changed";
-    EXPECT_EQ(a.Item(0).Value, "sw1");
+    b.Item(0).SetText("changed");
+    EXPECT_EQ(a.Item(0).Text(), "sw1");
 
     const TvSNMPVarList c(a);
     EXPECT_TRUE(c.Instance.empty());
     EXPECT_EQ(c.Count(), a.Count());
     b = b; // self-assignment keeps everything
-    EXPECT_EQ(b.Item(0).Value, "changed");
+    EXPECT_EQ(b.Item(0).Text(), "changed");
 
     a.AddRows(kMixedAccess);
     EXPECT_EQ(a.Count(), 10);

@@ -110,7 +110,7 @@ constexpr RoundTrip kCases[] = {
 TvSNMPVarList One(int syntax, const std::string& text) {
     TvSNMPVarList list;
     list.AddItem("1.3.6.1.4.1.59371.1", "Value", syntax, accReadWrite);
-    list.Item(0).Value = text;
+    list.Item(0).SetText(text);
     return list;
 }
 
@@ -125,10 +125,16 @@ TEST(SyntaxRoundTrip, TypedTextIsRefusedOrShownAgainAsTyped) {
         }
         ASSERT_FALSE(rule.has_value()) << *rule;
         const TvSnmpValue sent = One(c.syntax, c.typed).MakeVarbind(0);
-        EXPECT_EQ(TvSNMPVarList::ValueText(c.syntax, sent), c.shown);
+        EXPECT_EQ(TvItemValue::TextOf(c.syntax, sent), c.shown);
         // The text shown reads back as the very value sent: showing and typing agree.
         EXPECT_FALSE(TvValueCheck::Broken(c.shown, c.syntax).has_value());
         EXPECT_EQ(One(c.syntax, c.shown).MakeVarbind(0), sent);
+        // Read back as the agent holds it, the value shows as the same text, passes the check and is
+        // written again unchanged.
+        const TvItemValue readBack(sent);
+        EXPECT_EQ(readBack.Shown(c.syntax, nullptr), c.shown);
+        EXPECT_FALSE(readBack.Broken(c.syntax, nullptr).has_value());
+        EXPECT_EQ(readBack.Varbind(c.syntax, nullptr), sent);
     }
 }
 
@@ -137,7 +143,7 @@ TEST(SyntaxRoundTrip, EverySyntaxHasItsCases) {
     for (const RoundTrip& c : kCases)
         covered.insert(c.syntax);
     for (int syntax = 0; syntax < 0x100; ++syntax) {
-        if (TvSNMPVarList::IsKnownSyntax(syntax)) {
+        if (TvItemValue::IsKnownSyntax(syntax)) {
             EXPECT_TRUE(covered.count(syntax))
                 << "syntax 0x" << std::hex << syntax << " has no round-trip case";
         }

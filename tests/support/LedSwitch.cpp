@@ -32,7 +32,7 @@ void Write(std::uint16_t port, const std::string& oid, int syntax, int itemType,
     if (itemType == TvSNMPVarList::itInstance)
         r.VarList.Instance = "1";
     r.VarList.AddItem(oid, "value", syntax, accReadWrite);
-    r.VarList.Item(0).Value = value;
+    r.VarList.Item(0).SetText(value);
     r.Set();
 }
 

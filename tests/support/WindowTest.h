@@ -40,14 +40,14 @@ inline std::string ReadSwitch(const std::string& oid, int syntax = synInteger) {
     TvSNMPRequest r;
     r.VarList.AddItem(oid, "value", syntax, accReadOnly);
     r.GetStep(true);
-    return r.VarList.Item(0).Value;
+    return r.VarList.Item(0).Text();
 }
 
 // Puts `value` on the switch at `oid` with a request of its own, to set the scene for a test.
 inline void WriteSwitch(const std::string& oid, int syntax, const std::string& value) {
     TvSNMPRequest r;
     r.VarList.AddItem(oid, "value", syntax, accReadWrite);
-    r.VarList.Item(0).Value = value;
+    r.VarList.Item(0).SetText(value);
     r.Set();
 }
 

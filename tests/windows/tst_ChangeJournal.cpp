@@ -616,7 +616,7 @@ private slots:
         community.Request.VarList.AddItem("1.3.6.1.6.3.18.1.1.1.2.111.102.102.105.99.101", "Community Name",
                                           synDisplayString, accReadWrite);
         community.Get();
-        QCOMPARE(community.Request.VarList.Item(0).Value, std::string("name2"));
+        QCOMPARE(community.Request.VarList.Item(0).Text(), std::string("name2"));
         community.Set(false, false, {0}, {"s3cretCommunity"});
         const TvJournalEntry e = witness_->Entries().back();
         QCOMPARE(e.Vars.at(0).Sent, std::string("(hidden)"));

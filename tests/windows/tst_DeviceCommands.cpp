@@ -82,7 +82,7 @@ class TestDeviceCommands : public QObject {
         TvSNMPRequest request;
         request.VarList.AddItem(oid, "", synInteger, accReadOnly);
         request.GetStep(true);
-        return request.VarList.Item(0).Value;
+        return request.VarList.Item(0).Text();
     }
 
 private slots:

@@ -481,7 +481,7 @@ private slots:
         // Meanwhile someone else removes the interface: making it active again is refused.
         TvSNMPRequest other;
         other.VarList.Assign(TvSNMPVarList(kIpCtrlTable, TvSNMPVarList::itTable, kIpCtrlKeys));
-        other.VarList.Item(icIPAddress).Value = "172.18.2.1";
+        other.VarList.Item(icIPAddress).SetText("172.18.2.1");
         other.Set(std::to_string(icAdminState), {"destroy"});
         const size_t before = sim->Log().size();
         WhileModal(form->btnEdit, form->EntryForm, [&] {

@@ -372,7 +372,7 @@ private slots:
 
         // Closing the dialog forgets the key; closing the window forgets every key it listed.
         QCOMPARE(dialog->KeyEdit->text(), QString());
-        QVERIFY(b->Request.VarList.Item(1).Value.empty());
+        QVERIFY(b->Request.VarList.Item(1).Text().empty());
         QTreeView* view = form.ListView1;
         form.close();
         QCOMPARE(view->model()->rowCount(), 0);

@@ -44,7 +44,7 @@ void Write(const std::string& oid, const std::string& value) {
     TvSNMPVarList list;
     list.ItemType = TvSNMPVarList::itInstance;
     list.AddItem(oid, oid, synInteger, accReadWrite);
-    list.Item(0).Value = value;
+    list.Item(0).SetText(value);
     request.VarList.Assign(list);
     request.Source = "test";
     request.Set();

@@ -102,7 +102,7 @@ bool ParseVariable(const std::string& text, bool withValue, CliVariable& out, st
     const std::string syntax = head.substr(colon + 1);
     char* end = nullptr;
     out.Syntax = static_cast<int>(std::strtol(syntax.c_str(), &end, 16));
-    if (syntax.empty() || *end != '\0' || !TvSNMPVarList::IsKnownSyntax(out.Syntax)) {
+    if (syntax.empty() || *end != '\0' || !TvItemValue::IsKnownSyntax(out.Syntax)) {
         error = "unknown syntax code " + syntax + " (hexadecimal, e.g. 0x02, 0x4c)";
         return false;
     }

@@ -35,7 +35,7 @@ int CmdGet(const CliContext& ctx) {
         const CliTerminalText shown(ctx.Out);
         std::string out;
         for (int i = 0; i < request.VarList.Count(); ++i)
-            out += shown(request.VarList.Item(i).Oid) + "\t" + shown(request.VarList.Item(i).Value) + "\n";
+            out += shown(request.VarList.Item(i).Oid) + "\t" + shown(request.VarList.Item(i).Text()) + "\n";
         return CliWrite(ctx.Out, out) ? kExitOk : kExitFailure;
     } catch (const TvException& e) {
         std::fprintf(ctx.Err, "%s\n", e.Message().c_str());

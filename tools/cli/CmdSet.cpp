@@ -34,7 +34,7 @@ int CmdSet(const CliContext& ctx) {
             return kExitUsage;
         }
         list.AddItem(v.Oid, v.Oid, v.Syntax, accReadWrite, nullptr, "", "", "");
-        list.Item(list.Count() - 1).Value = v.Value;
+        list.Item(list.Count() - 1).SetText(v.Value);
     }
     CliSession session(ctx);
     if (!session.Ok()) {

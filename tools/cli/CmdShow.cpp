@@ -61,7 +61,7 @@ int CmdShow(const CliContext& context) {
             request.GetStep(true);
             for (int i = 0; i < list.Count(); ++i)
                 if (list.IsShown(i))
-                    out += shown(list.Item(i).Label) + "\t" + shown(list.Item(i).Value) + "\n";
+                    out += shown(list.Item(i).Label) + "\t" + shown(list.Item(i).Text()) + "\n";
         } else {
             auto line = [&](auto field) {
                 std::string text;
@@ -72,7 +72,7 @@ int CmdShow(const CliContext& context) {
             };
             out = line([](const TvSNMPVarItem& item) { return item.Label; });
             session.WalkRows(request, !panel.Has(pnlSynchronous), [&](const TvSNMPVarList&) {
-                out += line([](const TvSNMPVarItem& item) { return item.Value; });
+                out += line([](const TvSNMPVarItem& item) { return item.Text(); });
                 return true;
             });
         }

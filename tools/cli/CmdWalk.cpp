@@ -24,7 +24,7 @@ std::string RowLine(const TvSNMPVarList& list, const CliTerminalText& shown) {
     for (int i = 0; i < list.Count(); ++i) {
         if (i > 0)
             line += '\t';
-        line += shown(list.Item(i).Value);
+        line += shown(list.Item(i).Text());
     }
     return line + '\n';
 }
@@ -33,7 +33,7 @@ std::string RowLine(const TvSNMPVarList& list, const CliTerminalText& shown) {
 std::string CsvRow(const TvSNMPVarList& list, const CliTerminalText& shown) {
     std::vector<std::string> fields;
     for (int i = 0; i < list.Count(); ++i)
-        fields.push_back(shown(list.Item(i).Value));
+        fields.push_back(shown(list.Item(i).Text()));
     return TvCsv::Record(fields);
 }
 

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "snmp/TvSnmpValue.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class TvOptionList;
+
+// What a variable of a list holds. A value read stays as the switch sent it until it is shown or
+// written, so that a read passed on unchanged (selected in a list, written back, restored) is never
+// turned into text and read back. What the operator typed, a record restores or an expression
+// computes for showing stays text until a write parses it through the check of its syntax.
+class TvItemValue {
+public:
+    enum class Kind : std::uint8_t {
+        Empty,   // nothing read or typed
+        NotDone, // a column that ended before this row
+        Typed,   // as the switch sent it
+        Text,    // as typed, stored or computed
+    };
+
+    TvItemValue() = default;
+    explicit TvItemValue(TvSnmpValue typed) : kind_(Kind::Typed), typed_(std::move(typed)) {}
+    // An empty text is no value and "(NOTDONE)" the end of a column, as a list shows them.
+    explicit TvItemValue(std::string text);
+    static TvItemValue NotDone();
+
+    Kind Which() const { return kind_; }
+    bool IsEmpty() const { return kind_ == Kind::Empty; }
+    bool IsNotDone() const { return kind_ == Kind::NotDone; }
+    // The value as received, or null when the item holds none.
+    const TvSnmpValue* Typed() const { return kind_ == Kind::Typed ? &typed_ : nullptr; }
+
+    // The text shown for the value: the option's word where the list has one, "(NOTDONE)" for a
+    // column that ended, nothing for no value.
+    std::string Shown(int syntax, const TvOptionList* options) const;
+    // The value's own text before any option word, as expressions and the value check read it.
+    std::string WireText(int syntax, const TvOptionList* options) const;
+    // The rule of the syntax that the value breaks, worded for the operator, or nothing.
+    std::optional<std::string> Broken(int syntax, const TvOptionList* options) const;
+    // What a write sends. A value read goes out as the syntax's own type with the octets and number it
+    // came with; a text is read as the syntax reads it. -511 for an unknown syntax; a date-time real
+    // text that is no date raises -511 too.
+    TvSnmpValue Varbind(int syntax, const TvOptionList* options) const;
+    // The value's raw octets (see TvRawValueCodec), from which controls take parts and bits.
+    std::string Raw(int syntax, const TvOptionList* options) const;
+
+    // Overwrites the text and octets held before they are given up (keys, passwords).
+    void Wipe();
+
+    // Text of a varbind value by syntax, before any option word; -511 outside the known syntaxes.
+    static std::string TextOf(int syntax, const TvSnmpValue& value);
+    static bool IsKnownSyntax(int syntax);
+
+    friend bool operator==(const TvItemValue&, const TvItemValue&) = default;
+
+private:
+    // The text a text path reads: the held text, "(NOTDONE)" or "".
+    const std::string& HeldText() const;
+
+    Kind kind_ = Kind::Empty;
+    TvSnmpValue typed_;
+    std::string text_;
+};
