@@ -361,16 +361,21 @@ void TvSNMPRequest2Edits::LoadControls(int index) {
 
 void TvSNMPRequest2Edits::Load(const ControlBinding& b) {
     const TvSNMPVarItem& item = Request.VarList.Item(b.VarIndex);
+    const TvOptionList* words = EffectiveOptions(b);
     std::string raw = item.Value.Raw(item.Syntax, item.Options);
     std::string text;
     if (b.ByteOffset != 0 || b.PartSyntax != item.Syntax) {
         raw = ExtractRawPart(raw, b.ByteOffset, b.PartSyntax);
         text = RawToText(raw, b.PartSyntax);
+    } else if (item.Value.Typed() && words == item.Options) {
+        // A value as read finds its word by its number: no text between.
+        text = item.Text();
+        words = nullptr;
     } else {
         text = item.Value.WireText(item.Syntax, item.Options);
     }
-    if (const TvOptionList* options = EffectiveOptions(b))
-        text = options->ValueToText(text);
+    if (words)
+        text = words->ValueToText(text);
     const QString qtext = FromBytes(text);
 
     QWidget* first = b.Controls.isEmpty() ? nullptr : b.Controls.first().data();
@@ -641,8 +646,7 @@ void TvSNMPRequest2Edits::StoreControls(int index) {
                 whole.resize(end, '\0');
             whole.replace(static_cast<size_t>(b->ByteOffset), part.size(), part);
         }
-        const std::string text = RawToText(whole, item.Syntax);
-        item.SetText(item.Options ? item.Options->ValueToText(text) : text);
+        item.Value = TvItemValue::FromRaw(whole, item.Syntax);
     }
 }
 

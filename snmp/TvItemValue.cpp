@@ -276,6 +276,80 @@ TvItemValue TvItemValue::NotDone() {
     return v;
 }
 
+TvItemValue TvItemValue::FromRaw(std::string_view raw, int syntax) {
+    if (raw.empty() || !IsKnownSyntax(syntax) || syntax == synNull)
+        return TvItemValue(RawToText(raw, syntax));
+    const auto need = [&raw](size_t n) {
+        if (raw.size() < n)
+            RaiseError(errPartialValue);
+    };
+    const auto le32 = [&raw](size_t at) {
+        std::uint32_t v = 0;
+        for (size_t i = 0; i < 4 && at + i < raw.size(); ++i)
+            v |= static_cast<std::uint32_t>(static_cast<unsigned char>(raw[at + i])) << (8 * i);
+        return v;
+    };
+    switch (syntax) {
+    case synTruthValue:
+        need(4);
+        return TvItemValue(MakeNumber(TvValueType::Integer, le32(0) != 0 ? 1 : 0));
+    case synInteger:
+        need(4);
+        return TvItemValue(MakeNumber(TvValueType::Integer, static_cast<std::int32_t>(le32(0))));
+    case synCounter32:
+    case synGauge32:
+    case synUInteger32:
+        need(4);
+        return TvItemValue(MakeNumber(TvValueType::Gauge32, le32(0)));
+    case synTimeTicks:
+        need(4);
+        return TvItemValue(MakeNumber(TvValueType::TimeTicks, le32(0)));
+    case synCounter64: {
+        need(8);
+        TvSnmpValue v;
+        v.Type = TvValueType::Counter64;
+        v.Counter64 = le32(0) | static_cast<std::uint64_t>(le32(4)) << 32;
+        return TvItemValue(std::move(v));
+    }
+    case synIpAddress:
+    case synNsapAddress: {
+        need(4);
+        TvSnmpValue v;
+        v.Type = TvValueType::IpAddress;
+        v.Octets = std::string(raw.substr(0, 4));
+        return TvItemValue(std::move(v));
+    }
+    case synObjectId: {
+        TvSnmpValue v;
+        v.Type = TvValueType::ObjectId;
+        for (size_t at = 0; at < raw.size(); at += 4)
+            v.Oid.push_back(le32(at));
+        return TvItemValue(std::move(v));
+    }
+    case synMacAddress:
+        need(6);
+        return TvItemValue(MakeOctets(std::string(raw)));
+    case synOctet16:
+        need(16);
+        return TvItemValue(MakeOctets(std::string(raw)));
+    case synReal:
+        need(8);
+        return TvItemValue(MakeOctets(std::string(raw)));
+    case synDateTimeReal:
+        need(8);
+        if (!TvDateTime::DaysToText(TvValueText::OctetsToReal(raw)))
+            RaiseError(errPartialValue);
+        return TvItemValue(MakeOctets(std::string(raw)));
+    case synDateAndTime:
+        need(11);
+        return TvItemValue(MakeOctets(std::string(raw.substr(0, 11))));
+    case synDisplayString:
+        return TvItemValue(MakeOctets(std::string(raw.substr(0, raw.find('\0')))));
+    default: // hex syntaxes
+        return TvItemValue(MakeOctets(std::string(raw)));
+    }
+}
+
 const std::string& TvItemValue::HeldText() const {
     switch (kind_) {
     case Kind::Text:

@@ -27,6 +27,10 @@ public:
     // An empty text is no value and "(NOTDONE)" the end of a column, as a list shows them.
     explicit TvItemValue(std::string text);
     static TvItemValue NotDone();
+    // The value that raw octets of `syntax` make (controls' parts and bits put together), as the codec
+    // reads them: no octets are no value; -511 for an unknown syntax, -518 when the octets are fewer than
+    // the syntax needs or a date-time real is outside the calendar.
+    static TvItemValue FromRaw(std::string_view raw, int syntax);
 
     Kind Which() const { return kind_; }
     bool IsEmpty() const { return kind_ == Kind::Empty; }

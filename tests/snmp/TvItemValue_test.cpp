@@ -7,6 +7,7 @@
 #include "snmp/TvItemValue.h"
 #include "values/TvDateTime.h"
 #include "values/TvOptionList.h"
+#include "values/TvRawValueCodec.h"
 #include "values/TvValueText.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,7 @@ std::vector<TvSnmpValue> Replies() {
         Ids({1, 3, 6, 1, 4294967295U}),
         Oct(""),
         Oct("\x12"),
+        Oct("\x01"), // "01": a word of the options below
         Oct("\xc0\xa8\x01\x02", TvValueType::IpAddress),
         Oct(std::string("\x00\x1a\x2b\x3c\x4d", 5)),
         Oct(std::string("\x00\x1a\x2b\x3c\x4d\x5e", 6)),
@@ -128,8 +130,10 @@ TEST(ItemValue, ReadValueActsAsItsText) {
                 const TvItemValue text(shown);
 
                 EXPECT_EQ(typed.Shown(syntax, options), shown);
-                EXPECT_EQ(typed.WireText(syntax, options), text.WireText(syntax, options));
-                EXPECT_EQ(typed.Broken(syntax, options), text.Broken(syntax, options));
+                // Expressions and the check read the value's own text, not its word read back.
+                EXPECT_EQ(typed.WireText(syntax, options), TvItemValue::TextOf(syntax, reply));
+                EXPECT_EQ(typed.Broken(syntax, options),
+                          TvItemValue(TvItemValue::TextOf(syntax, reply)).Broken(syntax, nullptr));
                 const bool real = syntax == synReal || syntax == synDateTimeReal;
                 if (!real) {
                     EXPECT_EQ(Outcome([&] { return typed.Raw(syntax, options); }),
@@ -145,6 +149,55 @@ TEST(ItemValue, ReadValueActsAsItsText) {
                         EXPECT_EQ(typed.Raw(syntax, options), reply.Octets.substr(0, 8));
                     }
                     EXPECT_EQ(sent.first.Type, fromText.first.Type);
+                } else {
+                    EXPECT_EQ(sent, fromText);
+                }
+            }
+        }
+    }
+}
+
+// What controls put together, as raw octets, is the value its text is: shown, checked and written the
+// same, and refused with the same code where the octets cannot make a value.
+TEST(ItemValue, RawOctetsActAsTheirText) {
+    const std::vector<std::string> raws = {
+        "",
+        std::string("\x01", 1),
+        std::string("\x03\x00\x00\x00", 4),
+        std::string("\xff\xff\xff\xff", 4),
+        std::string("\x00\x00\x00\x80\x01\x00\x00\x00", 8),
+        std::string("\x00\x1a\x2b\x3c\x4d\x5e", 6),
+        std::string("\x01\x00\x00\x00\x03\x00\x00\x00\x06", 9),
+        std::string(16, '\x41'),
+        std::string("ab\0cd", 5),
+        TvValueText::RealToOctets(2.5),
+        TvValueText::RealToOctets(39470.5),
+        TvValueText::RealToOctets(1e300),
+        TvDateTime("2026-12-10,13:45:00.5,-1:30").ToOctets(),
+    };
+    for (const TvOptionList* options : {static_cast<const TvOptionList*>(nullptr), &kStatus}) {
+        for (int syntax : KnownSyntaxes()) {
+            for (const std::string& raw : raws) {
+                SCOPED_TRACE(testing::Message()
+                             << "syntax 0x" << std::hex << syntax << " raw " << TvValueText::OctetsToHex(raw)
+                             << (options ? " with options" : ""));
+                const auto typed = Outcome([&] { return TvItemValue::FromRaw(raw, syntax); });
+                const auto text = Outcome([&] { return TvItemValue(RawToText(raw, syntax)); });
+                ASSERT_EQ(typed.second, text.second);
+                if (text.second)
+                    continue;
+                std::string shown = RawToText(raw, syntax);
+                if (options)
+                    shown = options->ValueToText(shown);
+                EXPECT_EQ(typed.first.Shown(syntax, options), shown);
+                // The check judges the value. Its option word read back would lose a digit where a word
+                // stands for octets ("01" shown as "other", read back as "1").
+                EXPECT_EQ(typed.first.Broken(syntax, options),
+                          TvItemValue(RawToText(raw, syntax)).Broken(syntax, nullptr));
+                const auto sent = Outcome([&] { return typed.first.Varbind(syntax, options); });
+                const auto fromText = Outcome([&] { return TvItemValue(shown).Varbind(syntax, options); });
+                if (syntax == synReal || syntax == synDateTimeReal) {
+                    EXPECT_EQ(sent.first.Octets, raw.substr(0, 8));
                 } else {
                     EXPECT_EQ(sent, fromText);
                 }
