@@ -1,14 +1,17 @@
 #include "binding/TvListViewModel.h"
 
+#include "guibase/TvText.h"
+
 TvListViewModel::TvListViewModel(QObject* parent) : QAbstractTableModel(parent) {
     publish_.setSingleShot(true);
     publish_.setInterval(PublishDelayMs);
     connect(&publish_, &QTimer::timeout, this, &TvListViewModel::Flush);
 }
 
-void TvListViewModel::SetColumns(const QStringList& captions) {
+void TvListViewModel::SetColumns(const QStringList& captions, std::vector<ColumnForm> forms) {
     beginResetModel();
     captions_ = captions;
+    forms_ = std::move(forms);
     rows_.clear();
     published_ = 0;
     endResetModel();
@@ -24,8 +27,21 @@ void TvListViewModel::Clear() {
     endResetModel();
 }
 
-void TvListViewModel::Append(QStringList row, std::vector<TvItemValue> values) {
-    rows_.push_back({std::move(row), std::move(values)});
+void TvListViewModel::Append(QStringList row) {
+    rows_.push_back({std::move(row), {}});
+    AppendRow();
+}
+
+void TvListViewModel::Append(std::vector<TvItemValue> values) {
+    Row row;
+    row.Read = true;
+    for (const TvItemValue& v : values)
+        v.AppendTo(row.Packed);
+    rows_.push_back(std::move(row));
+    AppendRow();
+}
+
+void TvListViewModel::AppendRow() {
     // The first row shows at once; later ones join it in batches.
     if (published_ == 0)
         Flush();
@@ -46,15 +62,30 @@ void TvListViewModel::Flush() {
 QString TvListViewModel::Cell(int row, int column) const {
     if (row < 0 || row >= published_)
         return {};
-    const QStringList& r = rows_[static_cast<size_t>(row)].Cells;
-    return column >= 0 && column < r.size() ? r[column] : QString();
+    const Row& r = rows_[static_cast<size_t>(row)];
+    if (!r.Read)
+        return column >= 0 && column < r.Cells.size() ? r.Cells[column] : QString();
+    const std::optional<TvItemValue> value = Value(row, column);
+    if (!value || static_cast<size_t>(column) >= forms_.size())
+        return {};
+    try {
+        return FromBytes(value->Shown(forms_[static_cast<size_t>(column)].Syntax,
+                                      forms_[static_cast<size_t>(column)].Options));
+    } catch (const std::exception&) {
+        return {}; // a syntax without a text form: the read refused such values already
+    }
 }
 
-const TvItemValue* TvListViewModel::Value(int row, int column) const {
-    if (row < 0 || row >= published_ || column < 0)
-        return nullptr;
-    const std::vector<TvItemValue>& v = rows_[static_cast<size_t>(row)].Values;
-    return static_cast<size_t>(column) < v.size() ? &v[static_cast<size_t>(column)] : nullptr;
+std::optional<TvItemValue> TvListViewModel::Value(int row, int column) const {
+    if (row < 0 || row >= published_ || column < 0 || !rows_[static_cast<size_t>(row)].Read)
+        return std::nullopt;
+    const std::string& packed = rows_[static_cast<size_t>(row)].Packed;
+    size_t at = 0;
+    for (int k = 0; k < column && at < packed.size(); ++k)
+        TvItemValue::ReadFrom(packed, at);
+    if (at >= packed.size())
+        return std::nullopt;
+    return TvItemValue::ReadFrom(packed, at);
 }
 
 int TvListViewModel::rowCount(const QModelIndex& parent) const {

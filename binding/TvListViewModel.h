@@ -6,6 +6,8 @@
 
 #include "snmp/TvItemValue.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 // Rows of a table read, one line per table row. Rows arrive one at a time; the view learns of them in
@@ -19,20 +21,28 @@ public:
 
     explicit TvListViewModel(QObject* parent = nullptr);
 
-    void SetColumns(const QStringList& captions);
+    // How the cells of a column show the values of rows read: the variable's syntax and option words.
+    struct ColumnForm {
+        int Syntax = 0;
+        const TvOptionList* Options = nullptr;
+    };
+    void SetColumns(const QStringList& captions, std::vector<ColumnForm> forms = {});
     int ColumnCount() const { return static_cast<int>(captions_.size()); }
     // Removes every row, published or not.
     void Clear();
-    // A row's texts, and the values they show where the row was read (kept for its selection).
-    void Append(QStringList row, std::vector<TvItemValue> values = {});
+    // A row of texts, as a window makes them.
+    void Append(QStringList row);
+    // A row as read: the values stay as they came, for the row's selection and write; their text is
+    // made when a cell is shown.
+    void Append(std::vector<TvItemValue> values);
     // Shows every row appended so far.
     void Flush();
     // Rows the view shows; Append adds to them within PublishDelayMs or at Flush.
     int RowCount() const { return published_; }
     // Row `row`, column `column`; empty outside the table.
     QString Cell(int row, int column) const;
-    // The value shown in a cell, or null where the row was appended as text alone.
-    const TvItemValue* Value(int row, int column) const;
+    // The value shown in a cell, or nothing where the row was appended as texts.
+    std::optional<TvItemValue> Value(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -40,10 +50,15 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    void AppendRow();
+
     QStringList captions_;
+    std::vector<ColumnForm> forms_;
+    // A row of texts, or of values read, packed one after the other (TvItemValue::AppendTo).
     struct Row {
         QStringList Cells;
-        std::vector<TvItemValue> Values;
+        std::string Packed;
+        bool Read = false;
     };
     std::vector<Row> rows_;
     int published_ = 0;

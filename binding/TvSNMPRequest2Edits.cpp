@@ -664,13 +664,15 @@ void TvSNMPRequest2Edits::BuildColumns() {
     std::vector<bool> hidden;
     std::vector<int> syntaxes;
     std::vector<bool> secret;
+    std::vector<TvListViewModel::ColumnForm> forms;
     for (int i = 0; i < list.Count(); ++i) {
         captions << FromBytes(list.Item(i).Label);
+        forms.push_back({list.Item(i).Syntax, list.Item(i).Options});
         hidden.push_back(!list.IsShown(i));
         syntaxes.push_back(list.Item(i).Syntax);
         secret.push_back(MaskSecrets && TvSecretVars::FindInstance(list.Item(i).Oid) != nullptr);
     }
-    model_->SetColumns(captions);
+    model_->SetColumns(captions, std::move(forms));
     if (proxy_) {
         proxy_->SetSyntaxes(std::move(syntaxes));
         proxy_->SetSecretColumns(std::move(secret));
@@ -694,16 +696,11 @@ void TvSNMPRequest2Edits::ReceiveOne() {
         return;
     }
     const TvSNMPVarList& list = Request.VarList;
-    // The text is made once for the view; the values stay as read, for the row's selection and write.
-    QStringList row;
     std::vector<TvItemValue> values;
-    row.reserve(list.Count());
     values.reserve(static_cast<size_t>(list.Count()));
-    for (int i = 0; i < list.Count(); ++i) {
-        row << FromBytes(list.Item(i).Text());
+    for (int i = 0; i < list.Count(); ++i)
         values.push_back(list.Item(i).Value);
-    }
-    model_->Append(std::move(row), std::move(values));
+    model_->Append(std::move(values));
 }
 
 void TvSNMPRequest2Edits::ControlsToValues() {
@@ -774,8 +771,8 @@ void TvSNMPRequest2Edits::SelectItem(QTreeView* sender, int row, bool selected) 
 void TvSNMPRequest2Edits::CopyRow(int row) {
     TvSNMPVarList& list = Request.VarList;
     for (int k = 0; k < list.Count() && k < model_->ColumnCount(); ++k) {
-        const TvItemValue* held = model_->Value(row, k);
-        list.Item(k).Value = held ? *held : TvItemValue(ToBytes(model_->Cell(row, k)));
+        std::optional<TvItemValue> held = model_->Value(row, k);
+        list.Item(k).Value = held ? std::move(*held) : TvItemValue(ToBytes(model_->Cell(row, k)));
     }
 }
 

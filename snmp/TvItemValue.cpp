@@ -266,7 +266,7 @@ TvItemValue::TvItemValue(std::string text) {
         kind_ = Kind::NotDone;
     else if (!text.empty()) {
         kind_ = Kind::Text;
-        text_ = std::move(text);
+        typed_.Octets = std::move(text);
     }
 }
 
@@ -353,7 +353,7 @@ TvItemValue TvItemValue::FromRaw(std::string_view raw, int syntax) {
 const std::string& TvItemValue::HeldText() const {
     switch (kind_) {
     case Kind::Text:
-        return text_;
+        return typed_.Octets;
     case Kind::NotDone:
         return kShownNotDone;
     default:
@@ -364,15 +364,16 @@ const std::string& TvItemValue::HeldText() const {
 std::string TvItemValue::Shown(int syntax, const TvOptionList* options) const {
     if (kind_ != Kind::Typed)
         return HeldText();
+    if (!options)
+        return TextOf(syntax, typed_);
     // A number finds its word by the number; other texts as the list matches them.
     const std::optional<std::int32_t> n =
-        options && options->Kind() == TvOptionList::kIntegers ? OptionNumber(syntax, typed_) : std::nullopt;
+        options->Kind() == TvOptionList::kIntegers ? OptionNumber(syntax, typed_) : std::nullopt;
     if (n) {
         const int at = options->IndexOfInteger(*n);
         return at >= 0 ? options->Item(at).Text : TextOf(syntax, typed_);
     }
-    std::string text = TextOf(syntax, typed_);
-    return options ? options->ValueToText(text) : text;
+    return options->ValueToText(TextOf(syntax, typed_));
 }
 
 std::string TvItemValue::WireText(int syntax, const TvOptionList* options) const {
@@ -409,10 +410,138 @@ std::string TvItemValue::Raw(int syntax, const TvOptionList* options) const {
     return TextToRaw(WireText(syntax, options), syntax);
 }
 
+namespace {
+
+void PutWord(std::string& out, std::uint64_t v, size_t octets) {
+    for (size_t i = 0; i < octets; ++i)
+        out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+bool GetWord(std::string_view in, size_t& at, std::uint64_t& v, size_t octets) {
+    if (in.size() - at < octets)
+        return false;
+    v = 0;
+    for (size_t i = 0; i < octets; ++i)
+        v |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
+    at += octets;
+    return true;
+}
+
+bool GetOctets(std::string_view in, size_t& at, std::string& out) {
+    std::uint64_t n = 0;
+    if (!GetWord(in, at, n, 4) || in.size() - at < n)
+        return false;
+    out.assign(in.substr(at, n));
+    at += n;
+    return true;
+}
+
+} // namespace
+
+void TvItemValue::AppendTo(std::string& out) const {
+    out += static_cast<char>(kind_);
+    if (kind_ == Kind::Text) {
+        PutWord(out, typed_.Octets.size(), 4);
+        out += typed_.Octets;
+        return;
+    }
+    if (kind_ != Kind::Typed)
+        return;
+    out += static_cast<char>(typed_.Type);
+    switch (typed_.Type) {
+    case TvValueType::Integer:
+    case TvValueType::Counter32:
+    case TvValueType::Gauge32:
+    case TvValueType::TimeTicks:
+    case TvValueType::Unknown:
+        PutWord(out, static_cast<std::uint64_t>(typed_.Int), 8);
+        break;
+    case TvValueType::Counter64:
+        PutWord(out, typed_.Counter64, 8);
+        break;
+    case TvValueType::OctetString:
+    case TvValueType::IpAddress:
+    case TvValueType::Opaque:
+        PutWord(out, typed_.Octets.size(), 4);
+        out += typed_.Octets;
+        break;
+    case TvValueType::ObjectId:
+        PutWord(out, typed_.Oid.size(), 4);
+        for (std::uint32_t id : typed_.Oid)
+            PutWord(out, id, 4);
+        break;
+    default: // no content
+        break;
+    }
+}
+
+TvItemValue TvItemValue::ReadFrom(std::string_view in, size_t& at) {
+    TvItemValue v;
+    const auto fail = [&] {
+        at = in.size();
+        return TvItemValue();
+    };
+    if (at >= in.size())
+        return fail();
+    const auto kind = static_cast<Kind>(in[at++]);
+    switch (kind) {
+    case Kind::Empty:
+    case Kind::NotDone:
+        v.kind_ = kind;
+        return v;
+    case Kind::Text:
+        v.kind_ = kind;
+        return GetOctets(in, at, v.typed_.Octets) ? v : fail();
+    case Kind::Typed:
+        break;
+    default:
+        return fail();
+    }
+    if (at >= in.size())
+        return fail();
+    v.kind_ = Kind::Typed;
+    v.typed_.Type = static_cast<TvValueType>(in[at++]);
+    std::uint64_t word = 0;
+    switch (v.typed_.Type) {
+    case TvValueType::Integer:
+    case TvValueType::Counter32:
+    case TvValueType::Gauge32:
+    case TvValueType::TimeTicks:
+    case TvValueType::Unknown:
+        if (!GetWord(in, at, word, 8))
+            return fail();
+        v.typed_.Int = static_cast<std::int64_t>(word);
+        return v;
+    case TvValueType::Counter64:
+        if (!GetWord(in, at, v.typed_.Counter64, 8))
+            return fail();
+        return v;
+    case TvValueType::OctetString:
+    case TvValueType::IpAddress:
+    case TvValueType::Opaque:
+        return GetOctets(in, at, v.typed_.Octets) ? v : fail();
+    case TvValueType::ObjectId: {
+        if (!GetWord(in, at, word, 4) || (in.size() - at) / 4 < word)
+            return fail();
+        v.typed_.Oid.resize(word);
+        for (std::uint32_t& id : v.typed_.Oid) {
+            std::uint64_t part = 0;
+            GetWord(in, at, part, 4);
+            id = static_cast<std::uint32_t>(part);
+        }
+        return v;
+    }
+    case TvValueType::Null:
+    case TvValueType::NoSuchObject:
+    case TvValueType::NoSuchInstance:
+    case TvValueType::EndOfMibView:
+        return v;
+    }
+    return fail();
+}
+
 void TvItemValue::Wipe() {
-    std::fill(text_.begin(), text_.end(), '\0');
     std::fill(typed_.Octets.begin(), typed_.Octets.end(), '\0');
-    text_.clear();
     typed_ = TvSnmpValue{};
     kind_ = Kind::Empty;
 }
@@ -450,7 +579,7 @@ std::string TvItemValue::TextOf(int syntax, const TvSnmpValue& value) {
         RaiseError(errBadSyntax);
     const bool octets = CarriesOctets(value);
     if (IsHexSyntax(syntax))
-        return TvValueText::OctetsToHex(octets ? value.Octets : std::string());
+        return octets ? TvValueText::OctetsToHex(value.Octets) : std::string();
     if (syntax == synDisplayString) {
         if (octets)
             return value.Octets;

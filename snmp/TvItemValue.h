@@ -27,6 +27,15 @@ public:
     // An empty text is no value and "(NOTDONE)" the end of a column, as a list shows them.
     explicit TvItemValue(std::string text);
     static TvItemValue NotDone();
+    // Holds `typed` as received, in the storage held before (a walk stores a value a cell each row).
+    void Hold(const TvSnmpValue& typed) {
+        kind_ = Kind::Typed;
+        typed_ = typed;
+    }
+    void Hold(TvSnmpValue&& typed) {
+        kind_ = Kind::Typed;
+        typed_ = std::move(typed);
+    }
     // The value that raw octets of `syntax` make (controls' parts and bits put together), as the codec
     // reads them: no octets are no value; -511 for an unknown syntax, -518 when the octets are fewer than
     // the syntax needs or a date-time real is outside the calendar.
@@ -52,6 +61,12 @@ public:
     // The value's raw octets (see TvRawValueCodec), from which controls take parts and bits.
     std::string Raw(int syntax, const TvOptionList* options) const;
 
+    // The value appended to `out` in a compact form, and read back from `in` at `at` (which moves past
+    // it): a list keeps its rows read this way, a few octets a cell. Reading a form not written by
+    // AppendTo gives an empty value and moves `at` to the end.
+    void AppendTo(std::string& out) const;
+    static TvItemValue ReadFrom(std::string_view in, size_t& at);
+
     // Overwrites the text and octets held before they are given up (keys, passwords).
     void Wipe();
 
@@ -66,6 +81,6 @@ private:
     const std::string& HeldText() const;
 
     Kind kind_ = Kind::Empty;
+    // The value as received; a text is held in its octets (a list keeps one of these per cell).
     TvSnmpValue typed_;
-    std::string text_;
 };

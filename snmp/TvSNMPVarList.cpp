@@ -283,7 +283,7 @@ void TvSNMPVarList::StoreVarbind(int i, const TvSnmpValue& value) {
     TvSNMPVarItem& item = Item(i);
     if (!TvItemValue::IsKnownSyntax(item.Syntax))
         RaiseError(errBadSyntax);
-    item.Value = TvItemValue(value);
+    item.Value.Hold(value);
 }
 
 void TvSNMPVarList::StoreVarbind(int i, const TvVarBind& varbind) {
@@ -336,7 +336,12 @@ std::string TvSNMPVarList::DecodeKey(int i, const std::string& instance) {
         return s;
     };
 
-    std::string text;
+    // The key is held as the value its sub-identifiers encode; its text is made when it is shown.
+    TvSnmpValue key;
+    const auto octets = [&key, &octetsOf](const std::uint32_t* p, size_t n, TvValueType type) {
+        key.Type = type;
+        key.Octets = octetsOf(p, n);
+    };
     switch (item.Syntax) {
     case synTruthValue:
     case synInteger:
@@ -345,70 +350,65 @@ std::string TvSNMPVarList::DecodeKey(int i, const std::string& instance) {
     case synUInteger32:
     case synTimeTicks:
         if (const auto* p = take(1))
-            text = TvItemValue::TextOf(item.Syntax, KeyNumber(TvValueType::Gauge32, *p));
+            key = KeyNumber(TvValueType::Gauge32, *p);
         break;
     case synCounter64:
-        if (const auto* p = take(2))
-            text = std::to_string(static_cast<std::uint64_t>(p[0]) << 32 | p[1]);
+        if (const auto* p = take(2)) {
+            key.Type = TvValueType::Counter64;
+            key.Counter64 = static_cast<std::uint64_t>(p[0]) << 32 | p[1];
+        }
         break;
     case synReal:
-        if (const auto* p = take(2))
-            text = TvValueText::RealToText(TvValueText::RealFromHalves(p[0], p[1]));
-        break;
     case synDateTimeReal:
-        if (const auto* p = take(2))
-            text = TvDateTime::DaysToText(TvValueText::RealFromHalves(p[0], p[1])).value_or(kNull);
+        if (const auto* p = take(2)) {
+            key.Type = TvValueType::OctetString;
+            key.Octets = TvValueText::RealToOctets(TvValueText::RealFromHalves(p[0], p[1]));
+        }
         break;
     case synIpAddress:
     case synNsapAddress:
         if (const auto* p = take(4))
-            text = TvValueText::IpToText(octetsOf(p, 4));
+            octets(p, 4, TvValueType::IpAddress);
         break;
     case synMacAddress:
         if (const auto* p = take(6))
-            text = TvValueText::OctetsToHex(octetsOf(p, 6));
+            octets(p, 6, TvValueType::OctetString);
         break;
     case synOctet16: {
         size_t n = implied ? ids.size() - pos : 16;
         if (const auto* p = take(n))
-            text = TvValueText::OctetsToHex(octetsOf(p, n));
+            octets(p, n, TvValueType::OctetString);
         break;
     }
     case synDateAndTime:
         if (const auto* p = take(11))
-            text = TvDateTime::FromOctets(octetsOf(p, 11)).ToText();
+            octets(p, 11, TvValueType::OctetString);
         break;
     case synOctetHex:
     case synOctetString:
-    case synOpaque: {
-        size_t n = 0;
-        if (const auto* p = takeVariable(n))
-            text = TvValueText::OctetsToHex(octetsOf(p, n));
-        break;
-    }
+    case synOpaque:
     case synDisplayString: {
         size_t n = 0;
         if (const auto* p = takeVariable(n))
-            text = octetsOf(p, n);
+            octets(p, n, TvValueType::OctetString);
         break;
     }
     case synObjectId: {
         size_t n = 0;
-        if (const auto* p = takeVariable(n))
-            text = TvValueText::OidToText(std::vector<std::uint32_t>(p, p + n));
+        if (const auto* p = takeVariable(n)) {
+            key.Type = TvValueType::ObjectId;
+            key.Oid.assign(p, p + n);
+        }
         break;
     }
     default: // synNull uses no sub-identifiers
-        text = kNull;
         break;
     }
     if (shortInstance) {
         item.SetText(kNull);
         return "";
     }
-    if (item.Options)
-        text = item.Options->ValueToText(text);
-    item.SetText(std::move(text));
+    item.Value.Hold(std::move(key));
     return TvValueText::OidToText(
         std::vector<std::uint32_t>(ids.begin() + static_cast<std::ptrdiff_t>(pos), ids.end()));
 }

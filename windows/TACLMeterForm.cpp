@@ -167,7 +167,7 @@ void TACLMeterForm::EditButtonClick() {
         binding_->ControlsToValues();
         TvSNMPVarList& list = binding_->Request.VarList;
         for (int key : {aclProfileId, aclAccessId}) {
-            const TvItemValue* id = binding_->ListModel()->Value(row, key);
+            const std::optional<TvItemValue> id = binding_->ListModel()->Value(row, key);
             list.Item(key).Value = id ? *id : TvItemValue(ToBytes(binding_->ListModel()->Cell(row, key)));
         }
         binding_->Set(true, false, {aclMeterRate, aclMeterAction});
