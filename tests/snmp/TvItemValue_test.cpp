@@ -260,6 +260,33 @@ TEST(ItemValue, StatesThatAreNoValue) {
               errBadSyntax);
 }
 
+// A list keeps its rows packed: every value comes back as it went in, in order; a cut or foreign form
+// reads as no value and ends the row instead of reading past it.
+TEST(ItemValue, PackedRowsReadBackWhole) {
+    std::vector<TvItemValue> row = {TvItemValue(), TvItemValue::NotDone(),
+                                    TvItemValue(std::string("typed text"))};
+    for (const TvSnmpValue& reply : Replies())
+        row.emplace_back(reply);
+    std::string packed;
+    for (const TvItemValue& v : row)
+        v.AppendTo(packed);
+    size_t at = 0;
+    for (const TvItemValue& v : row)
+        EXPECT_TRUE(TvItemValue::ReadFrom(packed, at) == v);
+    EXPECT_EQ(at, packed.size());
+
+    for (size_t cut = 0; cut < packed.size(); ++cut) {
+        const std::string_view part(packed.data(), cut);
+        size_t pos = 0;
+        for (size_t n = 0; n <= row.size() && pos < part.size(); ++n)
+            TvItemValue::ReadFrom(part, pos);
+        EXPECT_LE(pos, part.size()) << cut;
+    }
+    size_t pos = 0;
+    EXPECT_TRUE(TvItemValue::ReadFrom(std::string("\x7f"), pos).IsEmpty());
+    EXPECT_EQ(pos, 1u);
+}
+
 TEST(ItemValue, WipeLeavesNothing) {
     TvItemValue key(Oct("secret-key"));
     key.Wipe();
