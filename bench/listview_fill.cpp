@@ -1,6 +1,6 @@
 // Time per row of filling a bound list view with forwarding-table rows, as a blocking table read
 // does (a row, then pending window messages), for growing row counts: the time per row must stay
-// flat, not grow with the table.
+// flat, not grow with the table. Then the time of sorting the filled list by one column.
 // Usage: QT_QPA_PLATFORM=offscreen bench_listview_fill [ROWS...]
 #include "binding/TvListViewModel.h"
 #include "binding/TvSNMPRequest2Edits.h"
@@ -33,7 +33,12 @@ TvSnmpValue Octets(std::string octets) {
     return v;
 }
 
-double FillMicrosPerRow(int rows) {
+struct Figures {
+    double FillMicrosPerRow = 0;
+    double SortMillis = 0;
+};
+
+Figures Fill(int rows) {
     QTreeView view;
     view.resize(800, 600);
     view.show();
@@ -63,10 +68,16 @@ double FillMicrosPerRow(int rows) {
     }
     b.AfterGet();
     QCoreApplication::processEvents(); // the final layout and paint
-    const double us = static_cast<double>(timer.nsecsElapsed()) / 1000.0 / rows;
+    Figures f;
+    f.FillMicrosPerRow = static_cast<double>(timer.nsecsElapsed()) / 1000.0 / rows;
     if (b.ListModel()->RowCount() != rows)
         std::fprintf(stderr, "expected %d rows, view has %d\n", rows, b.ListModel()->RowCount());
-    return us;
+    // The operator's click on a header: every cell of the column is compared.
+    timer.restart();
+    view.sortByColumn(2, Qt::DescendingOrder);
+    QCoreApplication::processEvents();
+    f.SortMillis = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    return f;
 }
 
 } // namespace
@@ -78,8 +89,11 @@ int main(int argc, char** argv) {
         counts.push_back(std::atoi(argv[i]));
     if (counts.empty())
         counts = {1000, 4000, 16000};
-    FillMicrosPerRow(200); // warm-up: fonts, style
-    for (int n : counts)
-        std::printf("list view fill: %6d rows  %8.2f us/row\n", n, FillMicrosPerRow(n));
+    Fill(200); // warm-up: fonts, style
+    for (int n : counts) {
+        const Figures f = Fill(n);
+        std::printf("list view fill: %6d rows  %8.2f us/row  sort by port %8.2f ms\n", n, f.FillMicrosPerRow,
+                    f.SortMillis);
+    }
     return 0;
 }

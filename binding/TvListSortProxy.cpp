@@ -1,6 +1,7 @@
 #include "binding/TvListSortProxy.h"
 
 #include "base/TvSNMPVarDef.h"
+#include "binding/TvListViewModel.h"
 
 #include <QRegularExpression>
 
@@ -99,6 +100,8 @@ QString TvListSortProxy::Masked(const QString& value) {
 }
 
 QVariant TvListSortProxy::data(const QModelIndex& index, int role) const {
+    if (role == TvListViewModel::NumberRole && index.isValid() && IsMasked(index.column()))
+        return {};
     const QVariant value = QSortFilterProxyModel::data(index, role);
     if (!index.isValid() || !IsMasked(index.column()))
         return value;
@@ -155,6 +158,16 @@ bool TvListSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right
     const int syntax = column >= 0 && column < static_cast<int>(syntaxes_.size())
                            ? syntaxes_[static_cast<size_t>(column)]
                            : 0;
+    // Numbers read sort by their value: exactly past 2^53, and a time of days after one of hours.
+    const QVariant x = left.data(TvListViewModel::NumberRole);
+    const QVariant y = right.data(TvListViewModel::NumberRole);
+    if (x.isValid() && y.isValid() && x.typeId() == y.typeId()) {
+        const bool less = x.typeId() == QMetaType::LongLong ? x.toLongLong() < y.toLongLong()
+                                                            : x.toULongLong() < y.toULongLong();
+        const bool greater = x.typeId() == QMetaType::LongLong ? x.toLongLong() > y.toLongLong()
+                                                               : x.toULongLong() > y.toULongLong();
+        return less || (!greater && left.row() < right.row());
+    }
     const int c = Compare(left.data().toString(), right.data().toString(), syntax);
     // Equal cells keep the switch's order.
     return c != 0 ? c < 0 : left.row() < right.row();

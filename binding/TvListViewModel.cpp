@@ -1,5 +1,6 @@
 #include "binding/TvListViewModel.h"
 
+#include "base/TvSNMPVarDef.h"
 #include "guibase/TvText.h"
 
 TvListViewModel::TvListViewModel(QObject* parent) : QAbstractTableModel(parent) {
@@ -97,9 +98,20 @@ int TvListViewModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TvListViewModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if (!index.isValid())
         return {};
-    return Cell(index.row(), index.column());
+    if (role == Qt::DisplayRole)
+        return Cell(index.row(), index.column());
+    if (role != NumberRole || static_cast<size_t>(index.column()) >= forms_.size())
+        return {};
+    const ColumnForm& form = forms_[static_cast<size_t>(index.column())];
+    const std::optional<TvItemValue> value = form.Options ? std::nullopt : Value(index.row(), index.column());
+    const std::optional<std::uint64_t> n = value ? value->Number(form.Syntax) : std::nullopt;
+    if (!n)
+        return {};
+    if (form.Syntax == synInteger)
+        return QVariant::fromValue(static_cast<qlonglong>(*n));
+    return QVariant::fromValue(static_cast<qulonglong>(*n));
 }
 
 QVariant TvListViewModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -18,6 +18,9 @@ class TvListViewModel : public QAbstractTableModel {
 
 public:
     static constexpr int PublishDelayMs = 40;
+    // The number a read cell of a numeric column without option words holds (qlonglong for an INTEGER,
+    // qulonglong for the unsigned types), for sorting by value; no value elsewhere.
+    static constexpr int NumberRole = Qt::UserRole + 1;
 
     explicit TvListViewModel(QObject* parent = nullptr);
 

@@ -376,6 +376,27 @@ std::string TvItemValue::Shown(int syntax, const TvOptionList* options) const {
     return options->ValueToText(TextOf(syntax, typed_));
 }
 
+std::optional<std::uint64_t> TvItemValue::Number(int syntax) const {
+    if (kind_ != Kind::Typed)
+        return std::nullopt;
+    const std::optional<std::uint64_t> n = NumberOf(typed_);
+    if (!n)
+        return std::nullopt;
+    switch (syntax) {
+    case synInteger:
+        return static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(*n)));
+    case synCounter32:
+    case synGauge32:
+    case synUInteger32:
+    case synTimeTicks:
+        return static_cast<std::uint32_t>(*n);
+    case synCounter64:
+        return n;
+    default:
+        return std::nullopt;
+    }
+}
+
 std::string TvItemValue::WireText(int syntax, const TvOptionList* options) const {
     if (kind_ == Kind::Typed)
         return TextOf(syntax, typed_);

@@ -46,6 +46,9 @@ public:
     bool IsNotDone() const { return kind_ == Kind::NotDone; }
     // The value as received, or null when the item holds none.
     const TvSnmpValue* Typed() const { return kind_ == Kind::Typed ? &typed_ : nullptr; }
+    // The number a value read of a numeric syntax shows (as its text does: an INTEGER signed, the 32-bit
+    // types unsigned, TimeTicks in hundredths), or nothing.
+    std::optional<std::uint64_t> Number(int syntax) const;
 
     // The text shown for the value: the option's word where the list has one, "(NOTDONE)" for a
     // column that ended, nothing for no value.

@@ -17,13 +17,6 @@ bool KeyIsTrue(const std::string& text) {
     return strcasecmp(text.c_str(), "true") == 0;
 }
 
-TvSnmpValue KeyNumber(TvValueType type, std::int64_t n) {
-    TvSnmpValue v;
-    v.Type = type;
-    v.Int = n;
-    return v;
-}
-
 double KeyDays(const std::string& text) {
     const std::optional<double> days = TvDateTime::TextToDays(text);
     if (!days)
@@ -349,8 +342,10 @@ std::string TvSNMPVarList::DecodeKey(int i, const std::string& instance) {
     case synGauge32:
     case synUInteger32:
     case synTimeTicks:
-        if (const auto* p = take(1))
-            key = KeyNumber(TvValueType::Gauge32, *p);
+        if (const auto* p = take(1)) {
+            key.Type = TvValueType::Gauge32;
+            key.Int = *p;
+        }
         break;
     case synCounter64:
         if (const auto* p = take(2)) {

@@ -4,6 +4,7 @@
 #include "binding/TvDedicatedWindow.h"
 #include "binding/TvLedShape.h"
 #include "binding/TvListSortProxy.h"
+#include "binding/TvListViewModel.h"
 #include "binding/TvSNMPRequest2Edits.h"
 #include "catalog/TvCatalog.h"
 #include "configform/TConfigForm.h"
@@ -594,6 +595,48 @@ private slots:
             const int got = TvListSortProxy::Compare(c.a, c.b, c.syntax);
             QVERIFY2((got > 0) - (got < 0) == c.sign, c.a);
         }
+    }
+
+    // Lines of a read sort by the values read: a time of a day comes after one of hours, counters apart
+    // by less than a double can tell are told apart, and INTEGERs keep their sign.
+    void ReadLinesSortByTheirValues() {
+        const auto number = [](TvValueType type, std::int64_t n) {
+            TvSnmpValue v;
+            v.Type = type;
+            v.Int = n;
+            return TvItemValue(v);
+        };
+        const auto counter = [](std::uint64_t n) {
+            TvSnmpValue v;
+            v.Type = TvValueType::Counter64;
+            v.Counter64 = n;
+            return TvItemValue(v);
+        };
+        TvListViewModel model;
+        model.SetColumns({"Up", "Octets", "Delta"},
+                         {{synTimeTicks, nullptr}, {synCounter64, nullptr}, {synInteger, nullptr}});
+        const std::uint64_t big = 1ull << 53;
+        model.Append(
+            {number(TvValueType::TimeTicks, 8640000), counter(big + 1), number(TvValueType::Integer, 3)});
+        model.Append(
+            {number(TvValueType::TimeTicks, 8639999), counter(big), number(TvValueType::Integer, -5)});
+        model.Append({number(TvValueType::TimeTicks, 100), counter(5), number(TvValueType::Integer, 2)});
+        model.Flush();
+        TvListSortProxy proxy;
+        proxy.setSourceModel(&model);
+        proxy.SetSyntaxes({synTimeTicks, synCounter64, synInteger});
+        const auto column = [&proxy](int c) {
+            QStringList cells;
+            for (int r = 0; r < proxy.rowCount(); ++r)
+                cells << proxy.index(r, c).data().toString();
+            return cells;
+        };
+        proxy.sort(0, Qt::AscendingOrder);
+        QCOMPARE(column(0), (QStringList{"0:00:01.00", "23:59:59.99", "1 day 0:00:00.00"}));
+        proxy.sort(1, Qt::AscendingOrder);
+        QCOMPARE(column(1), (QStringList{"5", "9007199254740992", "9007199254740993"}));
+        proxy.sort(2, Qt::DescendingOrder);
+        QCOMPARE(column(2), (QStringList{"3", "2", "-5"}));
     }
 };
 

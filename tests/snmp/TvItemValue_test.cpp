@@ -10,6 +10,8 @@
 #include "values/TvRawValueCodec.h"
 #include "values/TvValueText.h"
 
+#include "support/SnmpValues.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,39 +19,11 @@
 
 namespace {
 
-TvSnmpValue Num(TvValueType type, std::int64_t n) {
-    TvSnmpValue v;
-    v.Type = type;
-    v.Int = n;
-    return v;
-}
-
-TvSnmpValue Oct(std::string octets, TvValueType type = TvValueType::OctetString) {
-    TvSnmpValue v;
-    v.Type = type;
-    v.Octets = std::move(octets);
-    return v;
-}
-
-TvSnmpValue C64(std::uint64_t n) {
-    TvSnmpValue v;
-    v.Type = TvValueType::Counter64;
-    v.Counter64 = n;
-    return v;
-}
-
-TvSnmpValue Ids(std::vector<std::uint32_t> ids) {
-    TvSnmpValue v;
-    v.Type = TvValueType::ObjectId;
-    v.Oid = std::move(ids);
-    return v;
-}
-
-TvSnmpValue Of(TvValueType type) {
-    TvSnmpValue v;
-    v.Type = type;
-    return v;
-}
+using SnmpValues::C64;
+using SnmpValues::Num;
+using SnmpValues::Oct;
+using SnmpValues::Of;
+using SnmpValues::OidValue;
 
 // Replies as agents send them: every type, the number edges, octets of every length a syntax cares
 // about, and the types agents mix up.
@@ -72,9 +46,9 @@ std::vector<TvSnmpValue> Replies() {
         C64(0),
         C64(12),
         C64(18446744073709551615ULL),
-        Ids({}),
-        Ids({1}),
-        Ids({1, 3, 6, 1, 4294967295U}),
+        OidValue({}),
+        OidValue({1}),
+        OidValue({1, 3, 6, 1, 4294967295U}),
         Oct(""),
         Oct("\x12"),
         Oct("\x01"), // "01": a word of the options below

@@ -4,45 +4,19 @@
 #include "values/TvOptionList.h"
 #include "values/TvValueText.h"
 
+#include "support/SnmpValues.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
+using SnmpValues::C64;
+using SnmpValues::Num;
+using SnmpValues::Oct;
+using SnmpValues::Of;
+using SnmpValues::OidValue;
+
 const TvOptionList kEnable(TvOptionList::kIntegers, {{1, "enabled"}, {2, "disabled"}});
-
-TvSnmpValue Num(TvValueType type, std::int64_t n) {
-    TvSnmpValue v;
-    v.Type = type;
-    v.Int = n;
-    return v;
-}
-
-TvSnmpValue Oct(std::string octets, TvValueType type = TvValueType::OctetString) {
-    TvSnmpValue v;
-    v.Type = type;
-    v.Octets = std::move(octets);
-    return v;
-}
-
-TvSnmpValue Of(TvValueType type) {
-    TvSnmpValue v;
-    v.Type = type;
-    return v;
-}
-
-TvSnmpValue C64(std::uint64_t n) {
-    TvSnmpValue v;
-    v.Type = TvValueType::Counter64;
-    v.Counter64 = n;
-    return v;
-}
-
-TvSnmpValue OidValue(std::vector<std::uint32_t> ids) {
-    TvSnmpValue v;
-    v.Type = TvValueType::ObjectId;
-    v.Oid = std::move(ids);
-    return v;
-}
 
 TvSNMPVarList One(int syntax, int access = accReadWrite, const TvOptionList* options = nullptr) {
     TvSNMPVarList list;
