@@ -596,8 +596,6 @@ bool TvItemValue::IsKnownSyntax(int syntax) {
 }
 
 std::string TvItemValue::TextOf(int syntax, const TvSnmpValue& value) {
-    if (!IsKnownSyntax(syntax))
-        RaiseError(errBadSyntax);
     const bool octets = CarriesOctets(value);
     if (IsHexSyntax(syntax))
         return octets ? TvValueText::OctetsToHex(value.Octets) : std::string();
@@ -642,7 +640,9 @@ std::string TvItemValue::TextOf(int syntax, const TvSnmpValue& value) {
         if (const std::optional<std::string> real = RealOctets(value))
             return TvDateTime::DaysToText(TvValueText::OctetsToReal(*real)).value_or(kShownNull);
         return kShownNull;
-    default: // synNull
+    case synNull:
         return kShownNull;
+    default: // every known syntax has its case above
+        RaiseError(errBadSyntax);
     }
 }
