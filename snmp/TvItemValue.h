@@ -15,13 +15,6 @@ class TvOptionList;
 // computes for showing stays text until a write parses it through the check of its syntax.
 class TvItemValue {
 public:
-    enum class Kind : std::uint8_t {
-        Empty,   // nothing read or typed
-        NotDone, // a column that ended before this row
-        Typed,   // as the switch sent it
-        Text,    // as typed, stored or computed
-    };
-
     TvItemValue() = default;
     explicit TvItemValue(TvSnmpValue typed) : kind_(Kind::Typed), typed_(std::move(typed)) {}
     // An empty text is no value and "(NOTDONE)" the end of a column, as a list shows them.
@@ -41,7 +34,6 @@ public:
     // the syntax needs or a date-time real is outside the calendar.
     static TvItemValue FromRaw(std::string_view raw, int syntax);
 
-    Kind Which() const { return kind_; }
     bool IsEmpty() const { return kind_ == Kind::Empty; }
     bool IsNotDone() const { return kind_ == Kind::NotDone; }
     // The value as received, or null when the item holds none.
@@ -80,6 +72,13 @@ public:
     friend bool operator==(const TvItemValue&, const TvItemValue&) = default;
 
 private:
+    enum class Kind : std::uint8_t {
+        Empty,   // nothing read or typed
+        NotDone, // a column that ended before this row
+        Typed,   // as the switch sent it
+        Text,    // as typed, stored or computed
+    };
+
     // The text a text path reads: the held text, "(NOTDONE)" or "".
     const std::string& HeldText() const;
 

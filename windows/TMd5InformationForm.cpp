@@ -8,7 +8,6 @@
 #include "guibase/TvText.h"
 #include "guibase/TvWindowHost.h"
 #include "guibase/TvWindowRegistry.h"
-#include "values/TvSecret.h"
 #include "windows/TMd5EditForm.h"
 
 #include <QComboBox>
