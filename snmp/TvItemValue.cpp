@@ -404,6 +404,9 @@ std::string TvItemValue::WireText(int syntax, const TvOptionList* options) const
 }
 
 std::optional<std::string> TvItemValue::Broken(int syntax, const TvOptionList* options) const {
+    // A column that ended has no value on this line: writing its text would send 0 or the word itself.
+    if (kind_ == Kind::NotDone)
+        return "a value the switch has for this line (its column ended before it)";
     if (kind_ != Kind::Typed)
         return TvValueCheck::Broken(WireText(syntax, options), syntax);
     // A value read fits its syntax by its type, except where the syntax asks more of the octets.

@@ -220,6 +220,9 @@ TEST(ItemValue, StatesThatAreNoValue) {
     EXPECT_TRUE(TvItemValue(std::string("(NOTDONE)")) == TvItemValue::NotDone());
     EXPECT_EQ(TvItemValue::NotDone().Shown(synInteger, &kStatus), "(NOTDONE)");
     EXPECT_EQ(TvItemValue().Shown(synInteger, &kStatus), "");
+    // The end of a column is no value to write; nothing, an empty text, is (as before).
+    EXPECT_TRUE(TvItemValue::NotDone().Broken(synDisplayString, nullptr).has_value());
+    EXPECT_FALSE(TvItemValue().Broken(synInteger, nullptr).has_value());
     EXPECT_EQ(TvItemValue(std::string("(NULL)")).Varbind(synInteger, nullptr).Type, TvValueType::Null);
     // A word of the list is written as its number; an unknown word is refused by the check.
     EXPECT_EQ(TvItemValue(std::string("LEARNED")).Varbind(synInteger, &kStatus),

@@ -387,6 +387,8 @@ TEST(RequestValueCheck, AValueNotOfItsSyntaxIsRefusedAndNothingIsSent) {
         {synTruthValue, nullptr, "yes", "true or false"},
         {synReal, nullptr, "2.5x", "a number"},
         {synInteger, &kOnOff, "maybe", "a whole number"},
+        {synInteger, nullptr, "(NOTDONE)", "a value the switch has for this line"},
+        {synDisplayString, nullptr, "(NOTDONE)", "a value the switch has for this line"},
     };
     for (const auto& c : cases) {
         for (const bool async : {false, true}) {
