@@ -89,31 +89,38 @@ std::optional<std::string> DateTimeRealOctets(const TvSnmpValue& v) {
     return octets;
 }
 
-// The number a list of integer options is matched by: the decimal the syntax shows, where it is one.
-std::optional<std::int32_t> OptionNumber(int syntax, const TvSnmpValue& v) {
+// The number a value of a numeric syntax shows: an INTEGER's 32 signed bits (as two's complement),
+// the 32-bit types' unsigned bits, a Counter64 whole; nothing for other syntaxes.
+std::optional<std::uint64_t> NumberShown(int syntax, const TvSnmpValue& v) {
     const std::optional<std::uint64_t> n = NumberOf(v);
     if (!n)
         return std::nullopt;
-    std::int64_t shown = 0;
     switch (syntax) {
     case synInteger:
-        return static_cast<std::int32_t>(*n);
+        return static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(*n)));
     case synCounter32:
     case synGauge32:
     case synUInteger32:
-        shown = static_cast<std::uint32_t>(*n);
-        break;
+    case synTimeTicks:
+        return static_cast<std::uint32_t>(*n);
     case synCounter64:
-        if (*n > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
-            return std::nullopt;
-        shown = static_cast<std::int64_t>(*n);
-        break;
+        return n;
     default:
         return std::nullopt;
     }
-    if (shown > std::numeric_limits<std::int32_t>::max())
+}
+
+// The number a list of integer options is matched by: the decimal the syntax shows, where it is one
+// that fits the list's 32 bits (a time shows no decimal).
+std::optional<std::int32_t> OptionNumber(int syntax, const TvSnmpValue& v) {
+    const std::optional<std::uint64_t> n = syntax == synTimeTicks ? std::nullopt : NumberShown(syntax, v);
+    if (!n)
         return std::nullopt;
-    return static_cast<std::int32_t>(shown);
+    if (syntax == synInteger)
+        return static_cast<std::int32_t>(*n);
+    if (*n > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int32_t>(*n);
 }
 
 // What a write of the value text `text` of `syntax` sends.
@@ -377,24 +384,7 @@ std::string TvItemValue::Shown(int syntax, const TvOptionList* options) const {
 }
 
 std::optional<std::uint64_t> TvItemValue::Number(int syntax) const {
-    if (kind_ != Kind::Typed)
-        return std::nullopt;
-    const std::optional<std::uint64_t> n = NumberOf(typed_);
-    if (!n)
-        return std::nullopt;
-    switch (syntax) {
-    case synInteger:
-        return static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(*n)));
-    case synCounter32:
-    case synGauge32:
-    case synUInteger32:
-    case synTimeTicks:
-        return static_cast<std::uint32_t>(*n);
-    case synCounter64:
-        return n;
-    default:
-        return std::nullopt;
-    }
+    return kind_ == Kind::Typed ? NumberShown(syntax, typed_) : std::nullopt;
 }
 
 std::string TvItemValue::WireText(int syntax, const TvOptionList* options) const {

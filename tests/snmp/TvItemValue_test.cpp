@@ -19,11 +19,7 @@
 
 namespace {
 
-using SnmpValues::C64;
-using SnmpValues::Num;
-using SnmpValues::Oct;
-using SnmpValues::Of;
-using SnmpValues::OidValue;
+using namespace SnmpValues;
 
 // Replies as agents send them: every type, the number edges, octets of every length a syntax cares
 // about, and the types agents mix up.

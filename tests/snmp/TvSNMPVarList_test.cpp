@@ -10,11 +10,7 @@
 
 namespace {
 
-using SnmpValues::C64;
-using SnmpValues::Num;
-using SnmpValues::Oct;
-using SnmpValues::Of;
-using SnmpValues::OidValue;
+using namespace SnmpValues;
 
 const TvOptionList kEnable(TvOptionList::kIntegers, {{1, "enabled"}, {2, "disabled"}});
 
